@@ -1,0 +1,34 @@
+# The sources in and below the current folder, less those that match the pattern EXCEPT.
+function(find_sources result)
+  cmake_parse_arguments(ARG "" "EXCEPT" "" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+  if(ARG_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
+  endif()
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Lets a target, and whatever links it, include from one top-level folder. Nothing has the root on its
+# include path, so an include that points the wrong way does not compile.
+function(expose_folder target folder)
+  set(root ${PROJECT_BINARY_DIR}/include/${folder})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# Makes the current folder the library NAME. Component types register themselves, so nothing refers to
+# some of their object files: a program gets all of them, however it comes to link the layer.
+function(add_layer name)
+  find_sources(sources ${ARGN})
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+  add_library(${name} OBJECT ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+  expose_folder(${name} ${name})
+  set_property(TARGET ${name} PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT ${name})
+endfunction()
+
+# A program that needs the packaged assets beside it.
+function(add_program name)
+  add_executable(${name} ${ARGN} ${PROJECT_BINARY_DIR}/empty.cpp)
+  add_dependencies(${name} assets)
+endfunction()

@@ -1,0 +1,82 @@
+#include "engine/animation/Tween.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Time.h"
+
+namespace jv {
+
+Tween::Tween(Owner target, Getter get, Setter set, Vec4 end, float duration)
+    : mTarget(target),
+      mOwner(target),
+      mEnd(end),
+      mDuration(duration),
+      mSet(std::move(set)),
+      mGet(std::move(get)) {}
+
+Tween& Tween::SetEase(Ease ease) {
+  mEase = ease;
+  return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+  mDelay = std::max(seconds, 0.0f);
+  return *this;
+}
+
+Tween& Tween::SetLoops(int count, Loop loop) {
+  mLoopsLeft = count;
+  mLoop = loop;
+  return *this;
+}
+
+Tween& Tween::SetId(std::string id) {
+  mId = std::move(id);
+  return *this;
+}
+
+Tween& Tween::SetUnscaled() {
+  mUnscaled = true;
+  return *this;
+}
+
+Tween& Tween::SetOwner(Owner owner) {
+  mOwner = owner;
+  return *this;
+}
+
+Tween& Tween::OnStart(Callback callback) {
+  mOnStart = std::move(callback);
+  return *this;
+}
+
+Tween& Tween::OnComplete(Callback callback) {
+  mOnComplete = std::move(callback);
+  return *this;
+}
+
+std::optional<float> Tween::Advance(float seconds) {
+  mElapsed += seconds;
+  if (!mStarted) {
+    if (mElapsed + kTimeTolerance < mDelay) return std::nullopt;
+    mElapsed -= mDelay;
+    mStarted = true;
+    if (mOnStart) mOnStart();
+    if (!alive()) return std::nullopt;
+    mStart = mGet();
+  }
+  while (mLoopsLeft != 1 && mDuration > kTimeTolerance && mElapsed >= mDuration) {
+    mElapsed -= mDuration;
+    if (mLoopsLeft != kForever) --mLoopsLeft;
+    if (mLoop == Loop::BackAndForth) mReturning = !mReturning;
+  }
+  const bool over =
+      mDuration <= kTimeTolerance || (mLoopsLeft == 1 && mElapsed + kTimeTolerance >= mDuration);
+  const float progress = over ? 1 : mElapsed / mDuration;
+  mSet(glm::mix(mStart, mEnd, Evaluate(mEase, mReturning ? 1 - progress : progress)));
+  if (!over || !alive()) return std::nullopt;
+  return std::max(mElapsed - std::max(mDuration, 0.0f), 0.0f);
+}
+
+}  // namespace jv

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/animation/Ease.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+
+namespace jv {
+
+// A value on its way to an end value; Tweens makes them. It ends with its target, and the reference to it is
+// good until the frame's tweens are next stepped: keep a Ref<Tween> to hold it for longer.
+class Tween final : public Tracked {
+ public:
+  using Getter = std::function<Vec4()>;
+  using Setter = std::function<void(const Vec4&)>;
+  static constexpr int kForever = -1;
+  enum class Loop : unsigned char { Restart, BackAndForth };
+
+  Tween(Owner target, Getter get, Setter set, Vec4 end, float duration);
+
+  // Out-quad unless set.
+  Tween& SetEase(Ease ease);
+  Tween& SetDelay(float seconds);
+  Tween& SetLoops(int count, Loop loop = Loop::Restart);
+  // What Tweens::KillId stops it by.
+  Tween& SetId(std::string id);
+  // Runs on real time, whatever the time scale.
+  Tween& SetUnscaled();
+  // Also ends with this owner: for callbacks that capture something which may go before the target does.
+  Tween& SetOwner(Owner owner);
+  // When the delay is over, before the start value is read.
+  Tween& OnStart(Callback callback);
+  // After the end value has been set. A tween started from here gets the rest of the frame, so chains keep
+  // time.
+  Tween& OnComplete(Callback callback);
+
+  // Stops it where it is, without completing it.
+  void Kill() { mTarget = nullptr; }
+
+ private:
+  friend class Tweens;
+
+  bool alive() const { return mTarget && mOwner; }
+  // Returns the seconds that it did not need if it has reached its end.
+  std::optional<float> Advance(float seconds);
+
+  Owner mTarget;
+  Owner mOwner;
+  Vec4 mStart{0};
+  Vec4 mEnd;
+  float mDuration;
+  float mDelay = 0;
+  float mElapsed = 0;
+  int mLoopsLeft = 1;
+  Ease mEase = Ease::OutQuad;
+  Loop mLoop = Loop::Restart;
+  bool mUnscaled = false;
+  bool mStarted = false;
+  bool mReturning = false;
+  Setter mSet;
+  Getter mGet;
+  Callback mOnStart;
+  Callback mOnComplete;
+  std::string mId;
+};
+
+}  // namespace jv

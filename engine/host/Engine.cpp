@@ -1,0 +1,74 @@
+#include "engine/host/Engine.h"
+
+#include <utility>
+
+#include "engine/animation/Tweens.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Faults.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
+#include "engine/scene/DelayedCalls.h"
+#include "engine/scene/Steps.h"
+#include "engine/scene/Task.h"
+#include "engine/scene/World.h"
+
+namespace jv {
+namespace {
+
+Engine::Clock sClock = Engine::Clock::Virtual;
+bool sFocused = true;
+bool sQuitRequested = false;
+double sUnsteppedTime = 0;
+
+void RunFixedSteps() {
+  sUnsteppedTime += Time::deltaTime();
+  while (Time::fixedDeltaTime > 0 && sUnsteppedTime + kTimeTolerance >= Time::fixedDeltaTime) {
+    sUnsteppedTime -= Time::fixedDeltaTime;
+    Steps::FixedStep();
+    Tasks::ResumeForFixedStep();
+  }
+}
+
+template <class Hook>
+void TellComponents(Hook hook) {
+  for (Component* component : World::Root().GetComponentsInChildren<Component>()) {
+    Faults::Guard(component, [&] { hook(*component); });
+  }
+}
+
+}  // namespace
+
+void Engine::Start(Clock clock) { sClock = clock; }
+
+Engine::Clock Engine::clock() { return sClock; }
+
+void Engine::Frame(double seconds) {
+  Time::Advance(seconds);
+  MainThread::RunPosted();
+  RunFixedSteps();
+  Steps::Frame();
+  DelayedCalls::Run();
+  Tasks::ResumeForFrame();
+  Tweens::Step();
+  Steps::AfterFrame();
+  World::EndFrame();
+}
+
+void Engine::SetFocus(bool focused) {
+  if (std::exchange(sFocused, focused) == focused) return;
+  TellComponents([focused](Component& component) { component.OnFocus(focused); });
+}
+
+bool Engine::focused() { return sFocused; }
+
+void Engine::Quit() { sQuitRequested = true; }
+
+bool Engine::quitRequested() { return sQuitRequested; }
+
+void Engine::Shutdown() {
+  TellComponents([](Component& component) { component.OnQuit(); });
+  World::Clear();
+  Resources::UnloadUnused();
+}
+
+}  // namespace jv

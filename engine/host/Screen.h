@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace jv {
+
+// The phone's screen, in pixels from its lower left corner. On a desktop it is the picture inside the window.
+class Screen {
+ public:
+  static int width() { return static_cast<int>(sSize.x); }
+  static int height() { return static_cast<int>(sSize.y); }
+  static Vec2 size() { return sSize; }
+  // The part that no notch or system bar covers.
+  static Rect safeArea() { return sSafeArea; }
+
+  // The safe area becomes the whole screen.
+  static void SetSize(int width, int height) {
+    sSize = Vec2(width, height);
+    sSafeArea = {Vec2(0), sSize};
+  }
+  static void SetSafeArea(Rect area) { sSafeArea = area; }
+  // A phone's screen is always full, and a desktop's window stays as it is.
+  static void RequestFullScreen() {}
+
+ private:
+  static inline Vec2 sSize{1080, 1920};
+  static inline Rect sSafeArea{Vec2(0), Vec2(1080, 1920)};
+};
+
+}  // namespace jv

@@ -1,0 +1,38 @@
+#include "engine/scene/ComponentType.h"
+
+#include <map>
+
+#include "engine/core/Immortal.h"
+#include "engine/scene/World.h"
+
+namespace jv {
+namespace {
+
+using Factories = std::map<std::string, ComponentRegistry::Factory, std::less<>>;
+
+}  // namespace
+
+Node& ComponentFields::FindNode(const Field& field) const {
+  const auto name = field.As<std::string>();
+  for (Node* scope = &mNode; scope; scope = scope->parent()) {
+    if (Node* found = scope->FindDescendant(name)) return *found;
+    if (scope->name == name) return *scope;
+  }
+  // The newest first: the scene that is being replaced still stands, and may use the same names.
+  const auto& tops = World::Root().children();
+  for (auto top = tops.rbegin(); top != tops.rend(); ++top) {
+    if (Node* found = (*top)->name == name ? top->get() : (*top)->FindDescendant(name)) return *found;
+  }
+  field.Fail("there is no node named \"" + name + '"');
+}
+
+void ComponentRegistry::Add(std::string_view name, Factory factory) {
+  Immortal<Factories>()[std::string(name)] = factory;
+}
+
+ComponentRegistry::Factory ComponentRegistry::Find(std::string_view name) {
+  const auto found = Immortal<Factories>().find(name);
+  return found == Immortal<Factories>().end() ? nullptr : found->second;
+}
+
+}  // namespace jv

@@ -1,0 +1,88 @@
+#include "engine/scene/Template.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Resources.h"
+
+namespace jv {
+namespace {
+
+// Ends a template that includes itself.
+class IncludeDepth {
+ public:
+  explicit IncludeDepth(const std::string& file) {
+    if (sDepth == kDeepest) throw AssetError(file + ": includes itself");
+    ++sDepth;
+  }
+  IncludeDepth(const IncludeDepth&) = delete;
+  ~IncludeDepth() { --sDepth; }
+
+ private:
+  static constexpr int kDeepest = 8;
+  static inline int sDepth = 0;
+};
+
+// In the order of Node::FindDescendant.
+Json* FindNamed(Json& node, const std::string& name) {
+  if (!node.contains("children")) return nullptr;
+  for (Json& child : node["children"]) {
+    if (child.contains("name") && child["name"] == name) return &child;
+  }
+  for (Json& child : node["children"]) {
+    if (Json* found = FindNamed(child, name)) return found;
+  }
+  return nullptr;
+}
+
+Json Resolve(const Field& node);
+
+void Merge(Json& node, const Field& changes) {
+  for (const auto& [name, field] : changes.Members()) {
+    if (name == "children") {
+      for (const Field& child : field.Items()) node[name].push_back(Resolve(child));
+    } else if (name == "components") {
+      node[name].merge_patch(field.json());
+    } else if (name != "include" && name != "overrides") {
+      node[name] = field.json();
+    }
+  }
+}
+
+Json Resolve(const Field& node) {
+  Fields fields(node);
+  Json resolved = Json::object();
+  if (const Field include = fields["include"]; include.exists()) {
+    resolved = include.Follow([](const std::string& path) {
+      return Resources::Load<Template>("prefabs/" + path + ".json")->nodes().front();
+    });
+  }
+  for (const auto& [name, changes] : fields["overrides"].Members()) {
+    Json* target = FindNamed(resolved, name);
+    if (!target) changes.Fail("the included template has no node of this name");
+    Merge(*target, changes);
+  }
+  Merge(resolved, node);
+  return resolved;
+}
+
+}  // namespace
+
+std::shared_ptr<Template> Template::LoadResource(const std::string& file) {
+  const IncludeDepth depth(file);
+  const Json source = ReadJsonAsset(file);
+  const Field root(&source, file);
+  auto nodes = std::make_shared<Json>(Json::array());
+  if (file.starts_with("scenes/")) {
+    Fields scene(root);
+    for (const Field& node : scene["nodes"].Items()) nodes->push_back(Resolve(node));
+    scene.RejectUnknown();
+  } else {
+    nodes->push_back(Resolve(root));
+  }
+  auto loaded = std::make_shared<Template>();
+  loaded->mFile = file;
+  loaded->mNodes = std::move(nodes);
+  return loaded;
+}
+
+}  // namespace jv

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace jv {
+
+// Where a node is, and the rectangle that it spans, in its parent's space. The rectangle is anchored to
+// fractions of the parent's rectangle, so it follows when that changes. Nothing is cached: the fields may be
+// written freely.
+class Transform {
+ public:
+  // From the anchors to the pivot.
+  Vec2 anchoredPosition{0};
+  float z = 0;
+  Vec3 localScale{1};
+  Quat localRotation = kNoRotation;
+  // Added to the span of the anchors: with both anchors in one point it is the size.
+  Vec2 sizeDelta{0};
+  Vec2 anchorMin{0.5f};
+  Vec2 anchorMax{0.5f};
+  Vec2 pivot{0.5f};
+
+  // The rectangle in the node's own space, whose origin is the pivot.
+  Rect rect() const { return RectIn(ParentRect()); }
+  void SetSize(Vec2 size);
+  // Places the rectangle's lower left and upper right corners relative to the anchors.
+  void SetOffsets(Vec2 lowerLeft, Vec2 upperRight);
+
+  // The pivot in the parent's space.
+  Vec3 localPosition() const;
+  void SetLocalPosition(Vec3 position);
+
+  // In the world.
+  Vec3 position() const;
+  void SetPosition(Vec3 position);
+  Quat rotation() const;
+  void SetRotation(Quat rotation);
+  Vec3 worldScale() const;
+  Mat4 localToWorld() const;
+  Mat4 worldToLocal() const;
+
+  // For walks down the tree, which already know the parent's rectangle.
+  Rect RectIn(const Rect& parent) const;
+  Mat4 MatrixIn(const Rect& parent) const;
+
+ private:
+  friend class Node;
+
+  Rect ParentRect() const;
+  Vec2 AnchorIn(const Rect& parent) const;
+
+  const Transform* mParent = nullptr;
+};
+
+}  // namespace jv

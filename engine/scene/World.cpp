@@ -1,0 +1,88 @@
+#include "engine/scene/World.h"
+
+#include <utility>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Immortal.h"
+#include "engine/scene/Steps.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TreeBuilder.h"
+
+namespace jv {
+namespace {
+
+struct Waiting {
+  std::vector<Ref<Node>> nodes;
+  std::vector<Ref<Component>> components;
+  std::vector<std::pair<std::string, LoadMode>> scenes;
+};
+
+Node* FindActive(const Node& parent, std::string_view name) {
+  for (const auto& child : parent.children()) {
+    if (!child->activeSelf()) continue;
+    if (Node* found = child->name == name ? child.get() : FindActive(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Node& World::Root() { return Immortal<Node>(); }
+
+Node* World::Find(std::string_view name) { return FindActive(Root(), name); }
+
+Node& World::Instantiate(const std::string& path, Node* parent) {
+  TreeBuilder builder(Resources::Load<Template>("prefabs/" + path + ".json"), parent ? *parent : Root());
+  return *builder.Finish().front();
+}
+
+void World::LoadScene(std::string name, LoadMode mode) {
+  Immortal<Waiting>().scenes.emplace_back(std::move(name), mode);
+}
+
+void World::DestroyLater(Node& node) { Immortal<Waiting>().nodes.emplace_back(node); }
+
+void World::DestroyLater(Component& component) { Immortal<Waiting>().components.emplace_back(component); }
+
+void World::EndFrame() {
+  DestroyDoomed();
+  for (const auto& scene : std::exchange(Immortal<Waiting>().scenes, {})) {
+    Faults::Guard(nullptr, [&] { Load(scene.first, scene.second); });
+  }
+  Steps::Start();
+  DestroyDoomed();
+}
+
+void World::Clear() {
+  while (!Root().children().empty()) Root().children().back()->Remove();
+  Immortal<Waiting>() = {};
+}
+
+void World::DestroyDoomed() {
+  Waiting& waiting = Immortal<Waiting>();
+  // An OnDestroy may doom more.
+  while (!waiting.nodes.empty() || !waiting.components.empty()) {
+    for (const Ref<Component>& component : std::exchange(waiting.components, {})) {
+      if (component) Node::Remove(*component);
+    }
+    for (const Ref<Node>& node : std::exchange(waiting.nodes, {})) {
+      if (node) node->Remove();
+    }
+  }
+}
+
+void World::Load(const std::string& name, LoadMode mode) {
+  std::vector<Node*> replaced;
+  for (const auto& node : Root().children()) {
+    if (mode == LoadMode::Replace && !node->mKeptAcrossScenes) replaced.push_back(node.get());
+  }
+  // Built before the old scene goes, so that a broken one leaves the old one standing.
+  TreeBuilder builder(Resources::Load<Template>("scenes/" + name + ".json"), Root());
+  for (Node* node : replaced) node->Destroy();
+  DestroyDoomed();
+  if (mode == LoadMode::Replace) Resources::UnloadUnused();
+  builder.Finish();
+}
+
+}  // namespace jv

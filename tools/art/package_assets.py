@@ -1,0 +1,154 @@
+#!/usr/bin/python3
+"""Turns assets/ into the packaged assets that the programs read. Only what changed is made again."""
+
+import argparse
+import hashlib
+import io
+import json
+import os
+import re
+import shutil
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+from PIL import Image
+
+import atlas
+from render_svg import ArtError, render, with_parts
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+SOURCES_ONLY = (ASSETS / "art", ASSETS / "audio" / "scores")
+ATLASES = ("game", "Build", "Tech")
+PIXELS_PER_UNIT = 1.5
+TOOLS = b"".join(path.read_bytes() for path in sorted(Path(__file__).parent.glob("*.py")))
+
+
+def digest(*texts):
+    return hashlib.sha256(TOOLS + "\0".join(texts).encode()).hexdigest()[:32]
+
+
+class Drawing:
+    def __init__(self, path):
+        self.path = path
+        self.text = with_parts(path)
+        self.digest = digest(self.text)
+        root = re.search(r"<svg\b[^>]*>", self.text)
+        self.attributes = dict(re.findall(r'([\w-]+)="([^"]*)"', root[0] if root else ""))
+
+    def numbers(self, name, count, default=""):
+        try:
+            values = [float(word) for word in self.attributes.get(name, default).split()]
+        except ValueError:
+            values = []
+        if len(values) != count:
+            raise ArtError(f"{self.path}: the <svg> element's {name} must be {count} plain number(s)")
+        return values
+
+    def size(self):
+        return self.numbers("width", 1) + self.numbers("height", 1)
+
+
+class Packager:
+    """Fills the output folder. Baked files are kept in the cache under the digest of what they come from."""
+
+    def __init__(self, out, cache):
+        self.out = out
+        self.cache = cache
+        self.written = set()
+        cache.mkdir(parents=True, exist_ok=True)
+
+    def copy(self, source, name):
+        target = self.out / name
+        self.written.add(target)
+        new, old = source.stat(), target.stat() if target.exists() else None
+        if not old or (old.st_mtime_ns, old.st_size) != (new.st_mtime_ns, new.st_size):
+            target.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copy2(source, target)
+
+    def cached(self, key, make):
+        """The folder that make(folder) filled for this key, now or at an earlier build."""
+        folder = self.cache / key
+        if not folder.exists():
+            draft = self.cache / f"{key}.{os.getpid()}.{id(make)}"
+            draft.mkdir(exist_ok=True)
+            make(draft)
+            try:
+                draft.rename(folder)
+            except OSError:  # Another build has just made the same.
+                shutil.rmtree(draft)
+        return folder
+
+    def pixels(self, drawing):
+        def make(folder):
+            (folder / "baked.png").write_bytes(render(drawing.path, drawing.text, PIXELS_PER_UNIT))
+
+        baked = self.cached(drawing.digest, make) / "baked.png"
+        return Image.open(io.BytesIO(baked.read_bytes())).convert("RGBA")
+
+    def publish(self, folder, name):
+        """Copies a cached texture or atlas, whose files hold what follows the name: ".json", ".half.png"."""
+        for file in folder.iterdir():
+            self.copy(file, name + file.name)
+
+    def picture(self, path):
+        drawing = Drawing(path)
+
+        def make(folder):
+            atlas.save_texture(atlas.bleed(self.pixels(drawing)), folder, "", drawing.size())
+
+        name = path.relative_to(ASSETS / "art" / "pictures").with_suffix("")
+        self.publish(self.cached(digest("picture", drawing.digest), make), f"textures/{name}")
+
+    def atlas(self, name, pool):
+        drawings = {}
+        for path in sorted((ASSETS / "art" / name).rglob("*.svg")):
+            if path.stem in drawings:
+                raise ArtError(f"{path}: {drawings[path.stem].path} has the same name; rename one of them")
+            drawings[path.stem] = Drawing(path)
+
+        def make(folder):
+            images = dict(zip(drawings, pool.map(self.pixels, drawings.values())))
+            pages, places = atlas.pack(images)
+            for number, page in enumerate(pages):
+                atlas.save_texture(page, folder, f"-{number}", [side / PIXELS_PER_UNIT for side in page.size])
+            sprites = {
+                sprite: places[sprite] | {"size": drawing.size(), "slice": drawing.numbers("data-slice", 4, "0 0 0 0")}
+                for sprite, drawing in drawings.items()
+            }
+            (folder / ".atlas.json").write_text(json.dumps(sprites))
+
+        key = digest("atlas", *(sprite + drawing.digest for sprite, drawing in drawings.items()))
+        self.publish(self.cached(key, make), f"textures/UI/{name}")
+
+    def remove_leftovers(self):
+        for path in self.out.rglob("*"):
+            if path.is_file() and path not in self.written:
+                path.unlink()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("out", type=Path)
+    for option in ("--cache", "--regular", "--bold"):
+        parser.add_argument(option, type=Path, required=True)
+    options = parser.parse_args()
+
+    packager = Packager(options.out, options.cache)
+    for path in ASSETS.rglob("*"):
+        if path.is_file() and not any(path.is_relative_to(folder) for folder in SOURCES_ONLY):
+            packager.copy(path, path.relative_to(ASSETS))
+    packager.copy(options.regular, "fonts/regular.ttf")
+    packager.copy(options.bold, "fonts/bold.ttf")
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        list(pool.map(packager.picture, (ASSETS / "art" / "pictures").rglob("*.svg")))
+        for name in ATLASES:
+            packager.atlas(name, pool)
+    packager.remove_leftovers()
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except ArtError as error:
+        sys.exit(str(error))
