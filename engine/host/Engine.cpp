@@ -11,6 +11,8 @@
 #include "engine/scene/Steps.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/World.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
 
 namespace jv {
 namespace {
@@ -38,7 +40,10 @@ void TellComponents(Hook hook) {
 
 }  // namespace
 
-void Engine::Start(Clock clock) { sClock = clock; }
+void Engine::Start(Clock clock) {
+  sClock = clock;
+  DataFolder::Lock();
+}
 
 Engine::Clock Engine::clock() { return sClock; }
 
@@ -57,6 +62,7 @@ void Engine::Frame(double seconds) {
 void Engine::SetFocus(bool focused) {
   if (std::exchange(sFocused, focused) == focused) return;
   TellComponents([focused](Component& component) { component.OnFocus(focused); });
+  if (!focused) Preferences::Save();
 }
 
 bool Engine::focused() { return sFocused; }
@@ -68,6 +74,7 @@ bool Engine::quitRequested() { return sQuitRequested; }
 void Engine::Shutdown() {
   TellComponents([](Component& component) { component.OnQuit(); });
   World::Clear();
+  Preferences::Save();
   Resources::UnloadUnused();
 }
 

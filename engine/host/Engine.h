@@ -11,6 +11,7 @@ class Engine {
   // What time the frames run on. On the virtual clock nothing is heard or shown unless somebody asks for it.
   enum class Clock { Real, Virtual };
 
+  // Throws when another copy of the program has the data folder.
   static void Start(Clock clock);
   static Clock clock();
 
@@ -18,14 +19,14 @@ class Engine {
   // calls, tasks, tweens, OnAfterFrame, then destruction and scene loads. Drawing is the host's next step.
   static void Frame(double seconds);
 
-  // Tells the components, if it is a change.
+  // Tells the components, if it is a change. A loss of focus then saves the preferences.
   static void SetFocus(bool focused);
   static bool focused();
 
   // Asks the host to shut down after this frame.
   static void Quit();
   static bool quitRequested();
-  // Runs every OnQuit, then destroys all nodes.
+  // Runs every OnQuit, destroys all nodes and saves the preferences.
   static void Shutdown();
 
   static inline int targetFrameRate = 30;

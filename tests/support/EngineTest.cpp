@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/PackagedAssets.h"
 #include "engine/core/Faults.h"
@@ -10,6 +11,8 @@
 #include "engine/core/WallClock.h"
 #include "engine/host/Engine.h"
 #include "engine/host/SystemLanguage.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
 
 namespace jv {
 
@@ -17,6 +20,8 @@ EngineTest::EngineTest() {
   using namespace std::chrono;
   Log::onLine.Add(this, [this](Log::Level, const std::string& line) { mLog.push_back(line); });
   PackagedAssets::AddFolder(mAssets.path());
+  DataFolder::Open(mData.path());
+  Preferences::Reload();
   WallClock::Set(local_days(2026y / March / 5) + 10h);
   SystemLanguage::Set("English");
   Random::Seed(1);
@@ -42,6 +47,17 @@ Node& EngineTest::Make(const std::string& json, Node* parent) {
   const std::string path = fmt::format("Test{}", ++mTemplates);
   WriteAsset("prefabs/" + path + ".json", json);
   return World::Instantiate(path, parent);
+}
+
+void EngineTest::WriteSave(const std::string& json) const {
+  mData.Write("prefs.json", json);
+  Preferences::Reload();
+}
+
+std::string EngineTest::Saved(const std::string& key) const {
+  const auto save = nlohmann::json::parse(mData.Read("prefs.json"), nullptr, /*allow_exceptions=*/false);
+  if (!save.contains(key)) return "none";
+  return save[key].is_string() ? save[key].get<std::string>() : save[key].dump();
 }
 
 int EngineTest::Logged(std::string_view text) const {

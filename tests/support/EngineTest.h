@@ -32,10 +32,16 @@ class EngineTest : public testing::Test, public Tracked {
   // How many lines of the log hold this text.
   int Logged(std::string_view text) const;
 
+  // Replaces "prefs.json" in the test's own data folder, as an earlier run would have left it.
+  void WriteSave(const std::string& json) const;
+  // What a crash at this moment would leave under the key, as text; "none" for nothing.
+  std::string Saved(const std::string& key) const;
+
   int expectedFaults = 0;
 
  private:
   TempFolder mAssets;
+  TempFolder mData;
   std::vector<std::string> mLog;
   int mTemplates = 0;
 };

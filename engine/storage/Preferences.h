@@ -1,0 +1,50 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace jv {
+
+// The persistent store of integers, floats and strings by key: "prefs.json" in the data folder, read at
+// the first access. A change lives in memory until `Save`, which the engine also calls when focus is lost
+// and at quit. A key that is absent, or holds another type, reads as the default.
+class Preferences {
+ public:
+  // Puts all changes made during its life into one save, at its end, so that a crash keeps all or none:
+  //
+  //     const Preferences::Batch oneSave;
+  //     TakeThePrice();
+  //     GiveTheGoods();
+  //
+  // Batches may nest; the outermost one saves.
+  class Batch {
+   public:
+    [[nodiscard]] Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch();
+  };
+
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  // Like GetInt, but a value outside the range is logged and reads as the nearer end.
+  static int GetIntWithin(std::string_view key, int defaultValue, int lowest,
+                          int highest = std::numeric_limits<int>::max());
+  static float GetFloat(std::string_view key, float defaultValue = 0);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+  // The text form of whatever the key holds; none when it is absent.
+  static std::optional<std::string> Describe(std::string_view key);
+
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static void DeleteAll();
+
+  // Writes the changes to disk, if there are any. A failure is logged, and the next save tries again.
+  static void Save();
+  // Forgets unsaved changes and reads the file again, as a new process would.
+  static void Reload();
+};
+
+}  // namespace jv

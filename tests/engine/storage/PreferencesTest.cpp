@@ -1,0 +1,153 @@
+#include "engine/storage/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <climits>
+#include <csignal>
+
+#include "engine/host/Engine.h"
+#include "engine/storage/DataFolder.h"
+#include "tests/support/EngineTest.h"
+
+namespace jv {
+namespace {
+
+class PreferencesTest : public EngineTest {
+ protected:
+  static void SaveCoins(int coins) {
+    Preferences::SetInt("coins", coins);
+    Preferences::Save();
+  }
+
+  static int CoinsAfterRestart() {
+    Preferences::Reload();
+    return Preferences::GetInt("coins", -1);
+  }
+
+  // Past the limit a write fails half way, as on a full disk.
+  static void LimitFileSize(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+};
+
+TEST_F(PreferencesTest, KeepsWhatWasSavedAndOnlyThat) {
+  Preferences::SetFloat("whole", 3);
+  Preferences::SetFloat("tenth", 0.1f);
+  Preferences::SetString("name", "玉 \"\n𠮷");
+  Preferences::SetString("broken", "a\xff");
+  SaveCoins(INT_MIN);
+  Preferences::SetInt("coins", 2);
+
+  EXPECT_EQ(CoinsAfterRestart(), INT_MIN);
+  EXPECT_EQ(Preferences::GetInt("whole", 7), 7);
+  EXPECT_EQ(Preferences::GetFloat("whole"), 3);
+  EXPECT_EQ(Preferences::GetFloat("tenth"), 0.1f);
+  EXPECT_EQ(Preferences::GetString("name"), "玉 \"\n𠮷");
+  EXPECT_EQ(Preferences::GetString("broken"), "a\uFFFD");
+
+  Preferences::DeleteAll();
+  Preferences::Save();
+  EXPECT_EQ(CoinsAfterRestart(), -1);
+}
+
+TEST_F(PreferencesTest, ABatchReachesTheDiskAsAWholeAtItsOutermostEnd) {
+  {
+    const Preferences::Batch outer;
+    {
+      const Preferences::Batch inner;
+      SaveCoins(1);
+    }
+    Preferences::SetInt("level", 2);
+    EXPECT_FALSE(DataFolder::Exists("prefs.json"));
+  }
+  EXPECT_EQ(CoinsAfterRestart(), 1);
+  EXPECT_EQ(Preferences::GetInt("level"), 2);
+}
+
+TEST_F(PreferencesTest, BadValuesCostOnlyThemselves) {
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  WriteSave(R"({"deep": )" + deep + R"(, "coins": 5, "text": "5", "null": null, "flag": true,
+                          "huge": 99999999999, "half": 0.5})");
+  for (const char* key : {"deep", "text", "null", "flag", "half"})
+    EXPECT_EQ(Preferences::GetInt(key, 7), 7) << key;
+  EXPECT_EQ(Preferences::GetString("coins", "none"), "none");
+  EXPECT_EQ(Preferences::GetInt("huge"), INT_MAX);
+  EXPECT_EQ(Preferences::GetIntWithin("huge", 1, 1, 6), 6);
+  EXPECT_EQ(Preferences::GetIntWithin("coins", 0, 8), 8);
+  EXPECT_EQ(Preferences::GetFloat("coins"), 5);
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheLastGoodOneUsed) {
+  SaveCoins(1);
+  SaveCoins(2);
+  int number = 0;
+  for (const std::string damage : {"{\"coins\": 2", "", "\x01\xfe rubbish", "[1, 2]", "{\"coins\": 1e999}"}) {
+    WriteSave(damage);
+    EXPECT_EQ(CoinsAfterRestart(), 1) << damage;
+    EXPECT_EQ(CoinsAfterRestart(), 1) << "a start that saved nothing lost the last good file";
+    SaveCoins(3);
+    EXPECT_EQ(DataFolder::Read("prefs.json.unreadable-" + std::to_string(++number)), damage);
+  }
+  EXPECT_EQ(CoinsAfterRestart(), 3);
+}
+
+TEST_F(PreferencesTest, WithNoGoodFileItStartsAfreshAndOverwritesNeither) {
+  WriteSave("one");
+  DataFolder::Write("prefs.json.bak", "two");
+  EXPECT_EQ(CoinsAfterRestart(), -1);
+  SaveCoins(1);
+  SaveCoins(2);
+  EXPECT_EQ(DataFolder::Read("prefs.json.unreadable-1"), "one");
+  EXPECT_EQ(DataFolder::Read("prefs.json.bak.unreadable-1"), "two");
+}
+
+TEST_F(PreferencesTest, AFailedSaveHarmsNothingAndIsTriedAgain) {
+  SaveCoins(1);
+  SaveCoins(2);
+  const auto current = DataFolder::Read("prefs.json");
+  const auto lastGood = DataFolder::Read("prefs.json.bak");
+
+  LimitFileSize(5);
+  SaveCoins(3);
+  LimitFileSize(RLIM_INFINITY);
+  EXPECT_EQ(DataFolder::Read("prefs.json"), current);
+  EXPECT_EQ(DataFolder::Read("prefs.json.bak"), lastGood);
+
+  Preferences::Save();
+  EXPECT_EQ(CoinsAfterRestart(), 3);
+}
+
+TEST_F(PreferencesTest, WorksInMemoryWhenThereCanBeNoFolder) {
+  DataFolder::Open("/dev/null/data");
+  Preferences::Reload();
+  DataFolder::Lock();
+  SaveCoins(4);
+  EXPECT_EQ(Preferences::GetInt("coins"), 4);
+}
+
+TEST_F(PreferencesTest, TheEngineSavesWhenFocusIsLostAndAtQuit) {
+  Preferences::SetInt("coins", 1);
+  Engine::SetFocus(false);
+  EXPECT_EQ(Saved("coins"), "1");
+  Preferences::SetInt("coins", 2);
+  Engine::Shutdown();
+  EXPECT_EQ(Saved("coins"), "2");
+}
+
+TEST_F(PreferencesTest, ASecondProcessIsRefusedTheFolder) {
+  const auto startAnother = [] {
+    try {
+      Engine::Start(Engine::Clock::Virtual);
+    } catch (const std::runtime_error& error) {
+      std::fputs(error.what(), stderr);
+      std::_Exit(1);
+    }
+  };
+  EXPECT_EXIT(startAnother(), testing::ExitedWithCode(1), "Another copy is already running");
+}
+
+}  // namespace
+}  // namespace jv
