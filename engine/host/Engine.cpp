@@ -1,9 +1,11 @@
 #include "engine/host/Engine.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Faults.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -21,6 +23,7 @@ Engine::Clock sClock = Engine::Clock::Virtual;
 bool sFocused = true;
 bool sQuitRequested = false;
 double sUnsteppedTime = 0;
+std::optional<AudioDevice> sSpeakers;
 
 void RunFixedSteps() {
   sUnsteppedTime += Time::deltaTime();
@@ -43,6 +46,7 @@ void TellComponents(Hook hook) {
 void Engine::Start(Clock clock) {
   sClock = clock;
   DataFolder::Lock();
+  if (clock == Clock::Real) sSpeakers.emplace();
 }
 
 Engine::Clock Engine::clock() { return sClock; }
@@ -75,6 +79,7 @@ void Engine::Shutdown() {
   TellComponents([](Component& component) { component.OnQuit(); });
   World::Clear();
   Preferences::Save();
+  sSpeakers.reset();
   Resources::UnloadUnused();
 }
 

@@ -19,6 +19,7 @@ namespace jv {
 EngineTest::EngineTest() {
   using namespace std::chrono;
   Log::onLine.Add(this, [this](Log::Level, const std::string& line) { mLog.push_back(line); });
+  PackagedAssets::AddFolder(TEST_ASSETS);
   PackagedAssets::AddFolder(mAssets.path());
   DataFolder::Open(mData.path());
   Preferences::Reload();
