@@ -6,7 +6,8 @@ namespace jv {
 
 struct CommonConfigTemplate;
 
-// How food comes back with time. Instants are zero-year seconds, and `clock` is that of the last regeneration.
+// How food comes back with time. Instants are zero-year seconds, and `clock` is that of the last
+// regeneration.
 struct FoodClock {
   // What the whole periods since the last regeneration have earned.
   struct Accrual {

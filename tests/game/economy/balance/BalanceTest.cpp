@@ -20,7 +20,8 @@ using BalanceTest = EngineTest;
 // Expects every player's figure to lie within the bounds.
 void ExpectAllWithin(const char* what, const std::vector<double>& figures, double lowest, double highest) {
   const auto [least, most] = std::minmax_element(figures.begin(), figures.end());
-  const double mean = std::accumulate(figures.begin(), figures.end(), 0.0) / static_cast<double>(figures.size());
+  const double mean =
+      std::accumulate(figures.begin(), figures.end(), 0.0) / static_cast<double>(figures.size());
   fmt::print("{}: {:.3g} to {:.3g}, mean {:.3g}\n", what, *least, *most, mean);
   EXPECT_GE(*least, lowest) << what;
   EXPECT_LE(*most, highest) << what;
@@ -54,7 +55,8 @@ TEST_F(BalanceTest, APlayerWhoNeverPaysFinishesInAboutAMonthWithoutDullDays) {
     firstSitting.push_back(static_cast<double>(player.purchases.size()));
 
     constexpr int kHours[] = {8, 13, 20};
-    for (int visit = 1; visit < 300 && !player.finished(); ++visit) player.Visit(visit / 3, kHours[visit % 3]);
+    for (int visit = 1; visit < 300 && !player.finished(); ++visit)
+      player.Visit(visit / 3, kHours[visit % 3]);
     ASSERT_TRUE(player.finished()) << "seed " << seed;
 
     days.push_back(player.purchases.back().day + 1);

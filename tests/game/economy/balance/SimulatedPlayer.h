@@ -21,8 +21,8 @@ struct Improvement {
 using ImprovementLines = std::map<std::string, std::deque<Improvement>>;
 ImprovementLines ShippedImprovements();
 
-// Plays by the game's own rules and tables, without a scene, and never pays: signs in, works until the food is
-// gone or ten minutes are up, and buys the cheapest improvement whenever the jade suffices.
+// Plays by the game's own rules and tables, without a scene, and never pays: signs in, works until the food
+// is gone or ten minutes are up, and buys the cheapest improvement whenever the jade suffices.
 class SimulatedPlayer {
  public:
   struct Purchase {

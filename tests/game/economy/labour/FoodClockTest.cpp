@@ -14,7 +14,7 @@ TEST(FoodClockTest, EarnsWholePeriodsAndKeepsTheRest) {
     double away;
     int food;
     const char* countdown;
-  } cases[] = {{0, 0, "1:00"},    {59, 0, "0:01"},     {60, 5, "1:00"},         {200, 15, "0:40"},
+  } cases[] = {{0, 0, "1:00"},   {59, 0, "0:01"},      {60, 5, "1:00"},         {200, 15, "0:40"},
                {-15, 0, "1:15"}, {-7200, 0, "121:00"}, {6e11 + 55, 100, "0:05"}};
   for (const auto& [away, food, countdown] : cases) {
     const FoodClock::Accrual accrual = kClock.AccruedSince(kStart, kStart + away);
