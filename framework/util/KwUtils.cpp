@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/PackagedAssets.h"
 #include "engine/host/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Layers.h"
@@ -41,6 +42,12 @@ Node* KwUtils::FindGameObjectByName(Ref<const Node> parent, std::string_view nam
 
 Node* KwUtils::FindGameObjectByNameInAllChildren(Ref<const Node> parent, std::string_view name) {
   return parent ? parent->FindDescendant(name) : nullptr;
+}
+
+std::optional<std::string> KwUtils::ReadStreamingAssets(const std::string& relativePath) {
+  std::string text = PackagedAssets::Exists(relativePath) ? PackagedAssets::Read(relativePath) : "";
+  if (text.empty()) return std::nullopt;
+  return text;
 }
 
 float KwUtils::safeAreaLeft() { return Screen::safeArea().min.x / Screen::size().x; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ class KwUtils {
     const Node* node = FindGameObjectByNameInAllChildren(parent, name);
     return node ? node->GetComponent<T>() : nullptr;
   }
+
+  // The text of a packaged file; none when it is missing or empty.
+  static std::optional<std::string> ReadStreamingAssets(const std::string& relativePath);
 
   // The canvas on the node named "Canvas", if there is one.
   static Canvas* RootCanvas();

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "framework/app/AnalyticsParameters.h"
+#include "framework/app/IapCatalogue.h"
+#include "framework/app/KwTypes.h"
+
+namespace jv {
+
+class Texture;
+
+// The facade through which everything reaches the platform: purchases, adverts, analytics, haptics,
+// reminders, sharing, login and the age checks. There is one, for the life of the process, and `OnCreate` is
+// its start-up. KwApplicationAndroidImp and KwApplicationStandaloneImp implement it.
+class KwApplication : public Component, public KwTypes {
+ public:
+  using IapProduct = jv::IapProduct;
+
+  // The native side addresses its answers to this name.
+  static constexpr const char* kNodeName = "__kwapplication__";
+  static constexpr float kRewardWaitSeconds = 2;
+
+  bool HasGettedADRewards = false;
+  bool CanIapByRemote = false;
+  bool CanAdsByRemote = false;
+  std::string LastIapProductIdentifier;
+
+  // Raised by the native answers (see NativeAnswers).
+  Event<> onBannerWasShowed;
+  Event<> onBannerWasClicked;
+  Event<> onADWasClicked;
+  Event<> onDidShowAd;
+  Event<> onDidHideAd;
+  Event<> onDidCompleteAdRewards;
+  Event<> onDidCompleteAdRewardsFailed;
+  Event<bool, const std::string&, const std::string&> onIapPurchased;  // success, product identifier, receipt
+  Event<const std::string&, const std::string&> onIapRestored;         // product identifier, receipt
+  Event<> onIapRestoreFailed;
+  Event<> onIapRestoreFinished;
+  Event<> onIapProductUpdated;
+  Event<bool, const std::string&> onFacebookLogin;  // success, user identifier
+  Event<RealNameVerifiedResult> onRealNameVerified;
+  Event<RealNameVerifiedModel> onRealNameVerifiedInfoGetted;
+  Event<AntiAddictionResultModel> onAntiAddictionNotified;
+
+  // Raised by the download of the remote parameters.
+  Event<> onGetRemoteParamsFailed;
+  Event<> onGetRemoteParamsCompleted;
+  Event<> onGetRemoteParamsError;
+
+  // Adverts. Once they are disabled, only rewarded ones remain.
+  bool AdsDisable() const;
+  void SetAdsDisable(bool disable);
+  virtual void DisableAds();
+  virtual void ManuallyInitializeAds(AdsType type) = 0;
+  virtual void ShowBanner(bool isTop, const std::string& tag) = 0;
+  virtual void ShowBanner(bool isTop) = 0;
+  virtual void HideBanner() = 0;
+  virtual bool IsBannerVisible() = 0;
+  virtual int GetBannerHeight() = 0;
+  virtual void ShowInterstitialAd(Completion completed) = 0;
+  virtual void ShowInterstitialAd() = 0;
+  virtual void ShowInterstitialAdForTag(const std::string& tag, Completion completed) = 0;
+  virtual void ShowInterstitialAdForTag(const std::string& tag) = 0;
+  bool IsInterstitialAdAvailable();
+  virtual bool IsInterstitialAdAvailableForTag(const std::string& tag) = 0;
+  // The waiting time is how long after the advert has closed a late reward still counts.
+  void ShowIncentivizedAd(RewardCompletion completed, float maxWaitingtimeForRewards = kRewardWaitSeconds);
+  void ShowIncentivizedAdForTag(const std::string& tag, RewardCompletion completed);
+  virtual void ShowIncentivizedAdForTag(const std::string& tag, RewardCompletion completed,
+                                        float maxWaitingtimeForRewards) = 0;
+  bool IsIncentivizedAdAvailable();
+  virtual bool IsIncentivizedAdAvailableForTag(const std::string& tag) = 0;
+  virtual void InitAvidlyAdConfigWithGameAccountId(const std::string& gameAccountId, bool completeTask,
+                                                   int isPaid, Completion completed) = 0;
+  virtual AdConfig GetAvidlyAdConfigWithPlacementID(const std::string& placementID) = 0;
+
+  // Purchases. The completion of `IapBuy` runs at most once: at once, much later, or never.
+  virtual bool IapCanBuy() = 0;
+  virtual void SyncNetIapProducts() = 0;
+  virtual void IapBuy(const std::string& productIdentifier, PurchaseCompletion completed) = 0;
+  virtual void IapRestore(RestoreCompletion completed) = 0;
+  bool IapHasPurchased(const std::string& productIdentifier) const;
+  const IapCatalogue::List& IapProdcuts() { return mCatalogue.products(); }
+  const IapCatalogue::Map& IapProdcutsMap() { return mCatalogue.productsById(); }
+  std::filesystem::path ChannelProfilePath() const { return IapCatalogue::ChannelProfilePath(); }
+
+  // Analytics.
+  virtual void AnalyticsCustom(const std::string& eventName,
+                               const std::optional<AnalyticsParameters>& parameters) = 0;
+  void AnalyticsCustom(const std::string& eventName, const std::string& key, const AnalyticsValue& value);
+  void AnalyticsCustom(const std::string& eventName);
+  virtual void AnalyticsCustomWithEventToken(const std::string& eventName, const std::string& eventToken) = 0;
+  virtual void AnalyticsCustomSingleParam(const std::string& eventName, const AnalyticsValue& value) = 0;
+  virtual void GA_ProgressEvent(GAProgressionStatus status, const std::string& progression01,
+                                const std::string& progression02, const std::string& progression03) = 0;
+  // These hand the event to the engine's own analytics service instead.
+  void EngineAnalyticsCustom(const std::string& eventName,
+                             const std::optional<AnalyticsParameters>& parameters = std::nullopt);
+  void EngineAnalyticsCustom(const std::string& eventName, const std::string& key,
+                             const AnalyticsValue& value);
+  // Makes the player-data report of that name, where the platform has somebody to hear it.
+  virtual void ReportPlayerData(const std::string& report, const std::string& playerId,
+                                const std::string& level) = 0;
+  float TotalOnlineTime();
+
+  // Reminders. Each of the three texts may hold variants, joined by "|||".
+  virtual void RegisterLocalNotification() = 0;
+  virtual void AddLocalNotification(const std::string& notifiText, float waitSecond) = 0;
+  virtual void ClearAllLocalNotifications() = 0;
+  void AddCommonLocalNotifications(const std::string& morrowMsg, const std::string& day357Msg,
+                                   const std::string& day468Msg);
+
+  // The device and its other applications.
+  virtual Channel channel() = 0;
+  virtual std::string udid() = 0;
+  bool IsTapticImpactOpened() const { return mIsTapticImpactOpened; }
+  void SetIsTapticImpactOpened(bool opened);
+  virtual void TapticImpact(TapticImpactType type) = 0;
+  virtual void SetKeyValue2NativeCode(const std::string& key, const std::string& value) = 0;
+  virtual void QuitApp() = 0;
+  virtual void RateByUrl() = 0;
+  virtual void RateInGame() = 0;
+  virtual bool CanRateInGame() = 0;
+  virtual void SendEmail(const std::string& subject, const std::string& recipients,
+                         const std::string& emailBody) = 0;
+  virtual void Share(const std::string& text, const std::string& imagePath) = 0;
+  void Share(const std::string& imagePath);
+
+  // Accounts and leaderboards. The bodies here use the engine's social service.
+  virtual void Login();
+  virtual bool leaderboardSupported() { return false; }
+  virtual void LoginLeaderboard() {}
+  virtual void ReportScoreToLeaderboard(std::int64_t score, const std::string& boardId);
+  virtual bool ShowLeaderboard();
+  virtual bool FacebookHasAuthorized() = 0;
+  virtual std::string FacebookUserId() = 0;
+  virtual void FacebookLogin(LoginCompletion completed) = 0;
+  virtual void FacebookLogout() = 0;
+
+  // Age checks.
+  virtual void DealRealNameVerified(RealNameCompletion completed) = 0;
+  virtual void GetRealNameVerifiedInfo() = 0;
+  virtual void RegisterAntiAddictionService() = 0;
+
+ protected:
+  static constexpr const char* kInterstitialTag = "Interstitial";
+  static constexpr const char* kIncentivizedTag = "Incentivized";
+
+  void OnCreate() override;
+  bool OnMessage(std::string_view name, const std::optional<std::string>& argument) override;
+  // Stores the product as bought, and saves.
+  static void RecordPurchase(const std::string& productIdentifier);
+
+ private:
+  friend class NativeAnswers;
+
+  bool mIsTapticImpactOpened = true;
+  IapCatalogue mCatalogue{[this] { return NameOf(channel()); }};
+};
+
+}  // namespace jv

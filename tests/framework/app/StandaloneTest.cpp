@@ -1,0 +1,42 @@
+#include <fmt/core.h>
+
+#include "framework/app/KwApplicationStandaloneImp.h"
+#include "tests/support/EngineTest.h"
+
+namespace jv {
+namespace {
+
+class StandaloneTest : public EngineTest {
+ protected:
+  KwApplication& app = World::CreateNode("").AddComponent<KwApplicationStandaloneImp>();
+};
+
+TEST_F(StandaloneTest, APurchaseIsSavedAndThenCompletesAtOnceWhateverTheRemoteSwitch) {
+  app.CanIapByRemote = false;
+  app.IapBuy("unheard", nullptr);
+  std::string result;
+  app.IapBuy("pack", [&](bool success, const std::string& id, const std::string& receipt) {
+    result = fmt::format("{} {} [{}] {}", success, id, receipt, Saved("pack"));
+  });
+  EXPECT_EQ(result, "true pack [] 1");
+  EXPECT_TRUE(app.IapHasPurchased("pack"));
+  EXPECT_FALSE(app.IapHasPurchased("unheard"));
+}
+
+TEST_F(StandaloneTest, HalfOfTheAdvertsShowUntilDisabledAndRewardsAlwaysPay) {
+  const auto show = [this] {
+    for (int i = 0; i < 200; ++i) app.ShowInterstitialAd();
+    return Logged("ShowInterstitialAd");
+  };
+  const int shown = show();
+  EXPECT_NEAR(shown, 100, 30);
+  app.DisableAds();
+  EXPECT_EQ(show(), shown);
+
+  bool rewarded = false;
+  app.ShowIncentivizedAd([&](bool earned) { rewarded = earned; });
+  EXPECT_TRUE(rewarded);
+}
+
+}  // namespace
+}  // namespace jv
