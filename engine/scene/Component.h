@@ -14,6 +14,7 @@ class ComponentFields;
 class Node;
 class Task;
 class Transform;
+class Visual;
 
 // A piece of behaviour on a node, which owns it. The engine calls the hooks below; an exception that leaves
 // one is logged and ends that call only. The per-frame hooks run while the component is enabled and its node
@@ -42,6 +43,9 @@ class Component : public Tracked {
   virtual bool OnMessage(std::string_view /*name*/, const std::optional<std::string>& /*argument*/) {
     return false;
   }
+
+  // Spares the drawing of every frame a dynamic_cast for each component.
+  virtual Visual* AsVisual() { return nullptr; }
 
   // Not yet known in the constructor.
   Node& node() const { return *mNode; }

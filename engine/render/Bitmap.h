@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace jv {
+
+// Red, green, blue and opacity.
+using Pixel = std::array<std::uint8_t, 4>;
+
+// A picture in memory, row by row from the top.
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {})
+      : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+  // Throws AssetError if the file is no picture.
+  static Bitmap Load(const std::string& path);
+  std::string EncodePng() const;
+
+  Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  // The bytes of one row.
+  int pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
+
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+};
+
+}  // namespace jv

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/Affine.h"
+#include "engine/render/Bitmap.h"
+
+namespace jv {
+
+class Texture;
+
+// How triangles are drawn. Those in a row that share it go to the card in one call.
+struct Paint {
+  // None for a plain colour.
+  const Texture* texture = nullptr;
+  // In pixels.
+  Rect clip;
+  // The deviation of a Gaussian blur of the texture, in canvas units.
+  float blur = 0;
+
+  bool operator==(const Paint&) const = default;
+};
+
+struct Vertex {
+  Vec2 position;
+  Pixel color;
+  Vec2 uv;
+};
+
+// The texture coordinates of a whole texture.
+inline constexpr Rect kWholeTexture{{0, 1}, {1, 0}};
+
+Pixel ToPixel(Color color);
+
+// One frame's triangles, in pixels from the upper left corner. It keeps its memory from frame to frame.
+class DrawList {
+ public:
+  struct Batch {
+    Paint paint;
+    int firstIndex = 0;
+    int indexCount = 0;
+  };
+
+  void Clear();
+  // Leaves out a quad that cannot be seen.
+  void AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
+  void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
+
+  const std::vector<Vertex>& vertices() const { return mVertices; }
+  const std::vector<int>& indices() const { return mIndices; }
+  const std::vector<Batch>& batches() const { return mBatches; }
+
+ private:
+  std::vector<Vertex> mVertices;
+  std::vector<int> mIndices;
+  std::vector<Batch> mBatches;
+};
+
+}  // namespace jv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+
+namespace jv {
+
+class Camera;
+
+// Puts pictures of the world on the graphics card.
+class Renderer {
+ public:
+  // Draws the main camera's view in the window, with the screen's upper left corner at this pixel.
+  static void Present(Vec2 corner);
+  // One rendering of the camera into a texture of this size, read back. It needs no window.
+  static Bitmap Snapshot(const Camera& camera, int width, int height);
+
+ private:
+  static void Draw(const Camera& camera, Vec2 corner, Vec2 size);
+};
+
+}  // namespace jv

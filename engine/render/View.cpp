@@ -1,0 +1,96 @@
+#include "engine/render/View.h"
+
+#include <algorithm>
+
+#include "engine/core/Faults.h"
+#include "engine/core/Immortal.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Visual.h"
+#include "engine/scene/World.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace jv {
+namespace {
+
+struct Postponed {
+  const Node* node;
+  DrawState state;
+};
+
+template <class Use>
+void ForEachVisual(const Node& node, Use use) {
+  for (const auto& component : node.components()) {
+    if (Visual* visual = component->AsVisual(); visual && visual->enabled()) use(*visual);
+  }
+}
+
+// Visits the visuals in drawing order. Nothing is allocated once the list of postponed canvases has grown.
+template <class Visit>
+class Walk {
+ public:
+  Walk(bool skipUnseen, Visit visit) : mSkipUnseen(skipUnseen), mVisit(visit) {}
+
+  void Run(const Camera& camera, Vec2 pictureSize) {
+    DrawState top{.worldToPixels = camera.WorldToPixels(pictureSize), .clip = {Vec2(0), pictureSize}};
+    top.pixelsPerUnit = top.worldToPixels.x.x;
+    Enter(World::Root(), top);
+    while (!mPostponed.empty()) {
+      const auto lowest = std::min_element(mPostponed.begin(), mPostponed.end(), [](const auto& a, const auto& b) {
+        return a.state.order < b.state.order;
+      });
+      const Postponed next = *lowest;
+      mPostponed.erase(lowest);
+      Enter(*next.node, next.state);
+    }
+  }
+
+ private:
+  void Enter(const Node& node, const DrawState& state) {
+    ForEachVisual(node, [&](Visual& visual) { mVisit(visual, state); });
+    for (const auto& child : node.children()) {
+      if (!child->activeSelf() || child->transform.localScale.x == 0) continue;
+      DrawState below = state;
+      below.rect = child->transform.RectIn(state.rect);
+      below.localToWorld = state.localToWorld * child->transform.MatrixIn(state.rect);
+      ForEachVisual(*child, [&](const Visual& visual) { visual.Modify(below); });
+      if (below.clip.empty() || (mSkipUnseen && below.alpha <= 0)) continue;
+      if (below.order > state.order) {
+        mPostponed.push_back({child.get(), below});
+      } else {
+        Enter(*child, below);
+      }
+    }
+  }
+
+  bool mSkipUnseen;
+  Visit mVisit;
+  std::vector<Postponed>& mPostponed = Immortal<std::vector<Postponed>>();
+};
+
+}  // namespace
+
+void View::Draw(DrawList& list) const {
+  const auto draw = [&] {
+    list.Clear();
+    Walk(true, [&](Visual& visual, const DrawState& state) {
+      Faults::Guard(visual, [&] { visual.Draw(list, state); });
+    }).Run(mCamera, mPictureSize);
+  };
+  const int glyphGeneration = GlyphAtlas::generation();
+  draw();
+  // The atlas ran full and began anew, under the texts that were already in the list.
+  if (GlyphAtlas::generation() != glyphGeneration) draw();
+}
+
+Node* View::HitTest(Vec2 point) const {
+  const Vec2 pixel(point.x, mPictureSize.y - point.y);
+  Node* topmost = nullptr;
+  Walk(false, [&](const Visual& visual, const DrawState& state) {
+    if (!visual.takesHits() || !state.blocksHits || !state.clip.Contains(pixel)) return;
+    const Affine toPixels = state.localToPixels();
+    if (toPixels.determinant() != 0 && state.rect.Contains(toPixels.Inverse(pixel))) topmost = &visual.node();
+  }).Run(mCamera, mPictureSize);
+  return topmost;
+}
+
+}  // namespace jv

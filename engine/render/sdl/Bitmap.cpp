@@ -1,0 +1,38 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include "engine/assets/AssetError.h"
+#include "engine/render/sdl/Sdl.h"
+
+namespace jv {
+
+sdl::Handle<SDL_Surface> sdl::View(const Bitmap& bitmap) {
+  return sdl::Handle<SDL_Surface>(
+      sdl::Checked(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
+                                                      bitmap.height, 32, bitmap.pitch(), SDL_PIXELFORMAT_RGBA32),
+                   "view a bitmap"));
+}
+
+Bitmap Bitmap::Load(const std::string& path) {
+  const sdl::Handle<SDL_Surface> decoded(IMG_Load(path.c_str()));
+  if (!decoded) throw AssetError(path + ": cannot be read as a picture: " + SDL_GetError());
+  Bitmap bitmap(decoded->w, decoded->h);
+  SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(decoded.get(), nullptr, sdl::View(bitmap).get(), nullptr);
+  return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+  // More than PNG needs even for pixels that do not compress.
+  std::string bytes(2 * pixels.size() * sizeof(Pixel) + 1024, '\0');
+  const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
+      sdl::Checked(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), "encode a PNG"), SDL_RWclose);
+  if (IMG_SavePNG_RW(sdl::View(*this).get(), stream.get(), 0) != 0) {
+    throw std::runtime_error(std::string("cannot encode a PNG: ") + SDL_GetError());
+  }
+  bytes.resize(SDL_RWtell(stream.get()));
+  return bytes;
+}
+
+}  // namespace jv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+namespace jv::sdl {
+
+struct Deleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+template <class T>
+using Handle = std::unique_ptr<T, Deleter>;
+
+// Passes on what SDL made, or throws with SDL's reason for not making it.
+template <class T>
+T* Checked(T* made, const char* what) {
+  if (!made) throw std::runtime_error(std::string("cannot ") + what + ": " + SDL_GetError());
+  return made;
+}
+
+// Makes the window's renderer the one that everything is drawn with.
+void OpenRenderer(SDL_Window* window);
+// With no window, the first call makes a renderer that needs no display.
+SDL_Renderer* Renderer();
+
+// A surface over the bitmap's own pixels.
+Handle<SDL_Surface> View(const Bitmap& bitmap);
+Handle<SDL_Texture> CreateTexture(int width, int height, SDL_TextureAccess access);
+
+// Draws into a texture for as long as it lives.
+class TargetScope {
+ public:
+  explicit TargetScope(SDL_Texture* target) : mPrevious(SDL_GetRenderTarget(Renderer())) {
+    SDL_SetRenderTarget(Renderer(), target);
+  }
+  TargetScope(const TargetScope&) = delete;
+  ~TargetScope() { SDL_SetRenderTarget(Renderer(), mPrevious); }
+
+ private:
+  SDL_Texture* mPrevious;
+};
+
+// A Gaussian blur of an opaque texture, with the deviation in its pixels. The result may be smaller than the source.
+Handle<SDL_Texture> Blur(SDL_Texture* source, float deviation);
+
+}  // namespace jv::sdl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <compare>
+
+#include "engine/core/Math.h"
+
+namespace jv {
+
+class Texture;
+
+// The glyphs in use, rasterised at the size at which the screen shows them. When it is full it begins anew.
+class GlyphAtlas {
+ public:
+  struct Key {
+    char32_t character;
+    bool bold;
+    float pixelSize;
+    // See Font::Render.
+    float shift;
+    float outline;
+
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Glyph {
+    // In pixels from the pen, with y pointing up.
+    Rect box;
+    Rect uv;
+  };
+
+  static Glyph Get(const Key& key);
+  static const Texture& texture();
+  // Changes when the atlas begins anew, which makes every Glyph from before wrong.
+  static int generation();
+};
+
+}  // namespace jv

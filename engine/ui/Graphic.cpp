@@ -1,0 +1,17 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/ComponentType.h"
+
+namespace jv {
+
+void Graphic::Read(ComponentFields& fields) {
+  fields.Read("color", mColor);
+  fields.Read("hit", mTakesHits);
+}
+
+void Graphic::DefaultToSize(Vec2 size) {
+  Transform& place = transform();
+  if (place.sizeDelta == Vec2(0) && place.anchorMin == place.anchorMax) place.sizeDelta = size;
+}
+
+}  // namespace jv

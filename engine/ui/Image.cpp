@@ -1,0 +1,88 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+#include "engine/scene/ComponentType.h"
+
+namespace jv {
+namespace {
+
+const ComponentType<Image> kType("Image");
+
+Rect Fitted(const Rect& rect, Vec2 shape) {
+  const Vec2 factors = rect.size() / shape;
+  const Vec2 half = shape * std::min(factors.x, factors.y) * 0.5f;
+  return {rect.center() - half, rect.center() + half};
+}
+
+// The four lines that cut a rectangle into nine; each holds one x and one y.
+using Grid = std::array<Vec2, 4>;
+
+Grid Cut(const Rect& rect, Vec2 lowerLeft, Vec2 upperRight) {
+  return {rect.min, rect.min + lowerLeft, rect.max - upperRight, rect.max};
+}
+
+Rect Cell(const Grid& grid, int column, int row) {
+  return {{grid[column].x, grid[row].y}, {grid[column + 1].x, grid[row + 1].y}};
+}
+
+}  // namespace
+
+void Image::SetFillAmount(float amount) { mFillAmount = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::SetNativeSize() {
+  if (mSprite) transform().SetSize(mSprite->size);
+}
+
+void Image::Read(ComponentFields& fields) {
+  Graphic::Read(fields);
+  fields.Read("type", type, {"simple", "sliced", "filled"});
+  fields.Read("fillFrom", fillFrom, {"left", "right", "bottom", "top"});
+  fields.Read("fillAmount", mFillAmount);
+  fields.Read("keepAspect", keepAspect);
+  if (const Field sprite = fields["sprite"]; sprite.exists()) {
+    mSprite = sprite.Follow(Sprite::Load);
+    DefaultToSize(mSprite->size);
+  }
+}
+
+void Image::Draw(DrawList& list, const DrawState& state) {
+  const Pixel tint = ToPixel(ColorIn(state));
+  const Affine toPixels = state.localToPixels();
+  if (!mSprite) return list.AddQuad({nullptr, state.clip}, toPixels, FilledPart(state.rect), {}, tint);
+
+  const Sprite& sprite = *mSprite;
+  const Paint paint{sprite.texture.get(), state.clip};
+  const Rect rect = keepAspect ? Fitted(state.rect, sprite.size) : state.rect;
+  if (type == Type::Simple) return list.AddQuad(paint, toPixels, rect, sprite.uv, tint);
+
+  // In a rectangle too small for them, the borders shrink.
+  const Vec2 borders = glm::max(sprite.lowerLeftBorder + sprite.upperRightBorder, Vec2(1e-3f));
+  const Vec2 squeeze = glm::min(rect.size() / borders, Vec2(1));
+  const Vec2 uvPerUnit = sprite.uv.size() / sprite.size;
+  const Grid places = Cut(rect, sprite.lowerLeftBorder * squeeze, sprite.upperRightBorder * squeeze);
+  const Grid uvs = Cut(sprite.uv, sprite.lowerLeftBorder * uvPerUnit, sprite.upperRightBorder * uvPerUnit);
+  const Rect shown = FilledPart(rect);
+  for (int cell = 0; cell < 9; ++cell) {
+    const Rect place = Cell(places, cell % 3, cell / 3);
+    const Rect uv = Cell(uvs, cell % 3, cell / 3);
+    const Rect part = place.Intersection(shown);
+    if (part.empty()) continue;
+    const auto uvAt = [&](Vec2 point) { return uv.At((point - place.min) / place.size()); };
+    list.AddQuad(paint, toPixels, part, {uvAt(part.min), uvAt(part.max)}, tint);
+  }
+}
+
+Rect Image::FilledPart(Rect rect) const {
+  if (type != Type::Filled) return rect;
+  const int axis = fillFrom == Side::Left || fillFrom == Side::Right ? 0 : 1;
+  const float length = rect.size()[axis] * mFillAmount;
+  if (fillFrom == Side::Left || fillFrom == Side::Bottom) {
+    rect.max[axis] = rect.min[axis] + length;
+  } else {
+    rect.min[axis] = rect.max[axis] - length;
+  }
+  return rect;
+}
+
+}  // namespace jv

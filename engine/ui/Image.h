@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace jv {
+
+// Fills its node's rectangle with a sprite, or without one with its colour.
+class Image : public Graphic {
+ public:
+  // Sliced keeps the sprite's borders at their size. Filled does so too, and shows only `fillAmount` of the picture.
+  enum class Type { Simple, Sliced, Filled };
+  enum class Side { Left, Right, Bottom, Top };
+
+  Type type = Type::Simple;
+  Side fillFrom = Side::Left;
+  bool keepAspect = false;
+
+  const SpritePtr& sprite() const { return mSprite; }
+  void SetSprite(SpritePtr sprite) { mSprite = std::move(sprite); }
+  float fillAmount() const { return mFillAmount; }
+  void SetFillAmount(float amount);
+  // Gives the node the sprite's own size.
+  void SetNativeSize();
+
+  void Read(ComponentFields& fields) override;
+  void Draw(DrawList& list, const DrawState& state) override;
+
+ private:
+  Rect FilledPart(Rect rect) const;
+
+  SpritePtr mSprite;
+  float mFillAmount = 1;
+};
+
+}  // namespace jv

@@ -1,0 +1,108 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+#include "engine/scene/ComponentType.h"
+#include "engine/text/Font.h"
+
+namespace jv {
+namespace {
+
+const ComponentType<Text> kType("Text");
+
+constexpr int kLargestSize = 400;
+constexpr int kSmallestShrunkSize = 10;
+constexpr float kOutlineWidth = 0.09f;
+// Narrow letters are placed to a third of a pixel, or their spacing would look uneven. Chinese characters need not be.
+constexpr float kShiftsPerPixel = 3;
+constexpr char32_t kFirstWideCharacter = 0x2E80;
+
+}  // namespace
+
+void Text::SetText(std::string text) {
+  if (text != mText) mLaidOutFor.reset();
+  mText = std::move(text);
+}
+
+void Text::SetFontSize(int size) {
+  mFontSize = std::clamp(size, 1, kLargestSize);
+  mLaidOutFor.reset();
+}
+
+void Text::Read(ComponentFields& fields) {
+  Graphic::Read(fields);
+  fields.Read("text", mText);
+  if (const Field size = fields["size"]; size.exists()) SetFontSize(size.As<int>());
+  fields.Read("align", mAlign, {"left", "center", "right"});
+  fields.Read("valign", mVerticalAlign, {"top", "middle", "bottom"});
+  fields.Read("lineSpacing", mLineSpacing);
+  fields.Read("wrap", mWrap);
+  fields.Read("shrink", mShrink);
+  fields.Read("bold", mBold);
+  if (const Field outline = fields["outline"]; outline.exists()) mOutline = outline.As<Color>();
+}
+
+void Text::Draw(DrawList& list, const DrawState& state) {
+  const Color fill = ColorIn(state);
+  if (fill.a <= 0 || mText.empty()) return;
+  const Conditions conditions{state.rect, state.pixelsPerUnit, GlyphAtlas::generation()};
+  if (mLaidOutFor != conditions) LayOut(conditions);
+
+  Affine toPixels = state.localToPixels() * Affine::Placed(Vec2(0), 0, Vec2(1 / state.pixelsPerUnit));
+  toPixels.origin = glm::round(toPixels.origin);
+  const Paint paint{&GlyphAtlas::texture(), state.clip};
+  const auto add = [&](const std::vector<GlyphAtlas::Glyph>& glyphs, Pixel tint) {
+    for (const GlyphAtlas::Glyph& glyph : glyphs) list.AddQuad(paint, toPixels, glyph.box, glyph.uv, tint);
+  };
+  if (mOutline) add(mOutlineGlyphs, ToPixel(mOutline->WithAlpha(mOutline->a * fill.a)));
+  add(mGlyphs, ToPixel(fill));
+}
+
+std::vector<TextLine> Text::LinesAt(int size, const Rect& rect) const {
+  return BreakLines(mText, Font::Get(mBold), mWrap ? std::optional(rect.size().x / size) : std::nullopt);
+}
+
+Vec2 Text::Measure(const std::vector<TextLine>& lines, int size) const {
+  if (lines.empty()) return Vec2(0);
+  float width = 0;
+  for (const TextLine& line : lines) width = std::max(width, line.width);
+  return Vec2(width, Font::kLineHeight * (1 + mLineSpacing * (lines.size() - 1))) * static_cast<float>(size);
+}
+
+void Text::LayOut(const Conditions& conditions) {
+  const Rect& rect = conditions.rect;
+  int size = mFontSize;
+  std::vector<TextLine> lines = LinesAt(size, rect);
+  const auto overflows = [&] {
+    const Vec2 needed = Measure(lines, size);
+    return needed.x > rect.size().x || (lines.size() > 1 && needed.y > rect.size().y);
+  };
+  while (mShrink && size > kSmallestShrunkSize && overflows()) lines = LinesAt(--size, rect);
+
+  // Both alignments count from the upper left, and say how much of the spare room goes before the text.
+  const Vec2 before(static_cast<float>(mAlign) / 2, static_cast<float>(mVerticalAlign) / 2);
+  const float scale = conditions.pixelsPerUnit;
+  const float pixelSize = std::round(size * scale * 4) / 4;
+  float baseline = (rect.max.y - (rect.size().y - Measure(lines, size).y) * before.y - Font::kAscent * size) * scale;
+  mGlyphs.clear();
+  mOutlineGlyphs.clear();
+  for (const TextLine& line : lines) {
+    float pen = (rect.min.x + (rect.size().x - line.width * size) * before.x) * scale;
+    for (const char32_t character : line.characters) {
+      const float steps = character < kFirstWideCharacter ? kShiftsPerPixel : 1;
+      const Vec2 corner(std::floor(pen + 0.5f / steps), std::round(baseline));
+      const float shift = std::max(std::round((pen - corner.x) * steps), 0.0f) / steps;
+      const auto place = [&](std::vector<GlyphAtlas::Glyph>& glyphs, float outline) {
+        const GlyphAtlas::Glyph glyph = GlyphAtlas::Get({character, mBold, pixelSize, shift, outline});
+        if (!glyph.box.empty()) glyphs.push_back({{glyph.box.min + corner, glyph.box.max + corner}, glyph.uv});
+      };
+      place(mGlyphs, 0);
+      if (mOutline) place(mOutlineGlyphs, kOutlineWidth * pixelSize);
+      pen += Font::Get(mBold).Advance(character) * size * scale;
+    }
+    baseline -= Font::kLineHeight * mLineSpacing * size * scale;
+  }
+  mLaidOutFor = conditions;
+}
+
+}  // namespace jv

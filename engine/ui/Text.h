@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace jv {
+
+// Shows a text in its node's rectangle, which it may overflow. Glyphs are rasterised for the screen's own pixels.
+class Text : public Graphic {
+ public:
+  enum class Align { Left, Center, Right };
+  enum class VerticalAlign { Top, Middle, Bottom };
+
+  const std::string& text() const { return mText; }
+  void SetText(std::string text);
+  int fontSize() const { return mFontSize; }
+  void SetFontSize(int size);
+
+  // What the text needs at its font size and, if it wraps, at its rectangle's width.
+  Vec2 preferredSize() const { return Measure(LinesAt(mFontSize, transform().rect()), mFontSize); }
+  float preferredHeight() const { return preferredSize().y; }
+
+  void Read(ComponentFields& fields) override;
+  void Draw(DrawList& list, const DrawState& state) override;
+
+ private:
+  // What the glyphs were laid out for.
+  struct Conditions {
+    Rect rect;
+    float pixelsPerUnit;
+    int atlasGeneration;
+
+    bool operator==(const Conditions&) const = default;
+  };
+
+  std::vector<TextLine> LinesAt(int size, const Rect& rect) const;
+  Vec2 Measure(const std::vector<TextLine>& lines, int size) const;
+  void LayOut(const Conditions& conditions);
+
+  std::string mText;
+  int mFontSize = 28;
+  Align mAlign = Align::Center;
+  VerticalAlign mVerticalAlign = VerticalAlign::Middle;
+  float mLineSpacing = 1;
+  bool mWrap = false;
+  bool mShrink = false;
+  bool mBold = false;
+  std::optional<Color> mOutline;
+
+  std::optional<Conditions> mLaidOutFor;
+  // In pixels from the node's pivot.
+  std::vector<GlyphAtlas::Glyph> mGlyphs;
+  std::vector<GlyphAtlas::Glyph> mOutlineGlyphs;
+};
+
+}  // namespace jv
