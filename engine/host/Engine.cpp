@@ -9,6 +9,8 @@
 #include "engine/core/Faults.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Steps.h"
 #include "engine/scene/Task.h"
@@ -54,6 +56,7 @@ Engine::Clock Engine::clock() { return sClock; }
 void Engine::Frame(double seconds) {
   Time::Advance(seconds);
   MainThread::RunPosted();
+  Pointer::Dispatch();
   RunFixedSteps();
   Steps::Frame();
   DelayedCalls::Run();
@@ -61,10 +64,12 @@ void Engine::Frame(double seconds) {
   Tweens::Step();
   Steps::AfterFrame();
   World::EndFrame();
+  Keyboard::EndFrame();
 }
 
 void Engine::SetFocus(bool focused) {
   if (std::exchange(sFocused, focused) == focused) return;
+  if (!focused) Pointer::CancelPresses();
   TellComponents([focused](Component& component) { component.OnFocus(focused); });
   if (!focused) Preferences::Save();
 }

@@ -29,6 +29,8 @@ void Text::SetFontSize(int size) {
   mLaidOutFor.reset();
 }
 
+Vec2 Text::preferredSize() const { return Measure(LinesAt(mFontSize, transform().rect()), mFontSize); }
+
 void Text::Read(ComponentFields& fields) {
   Graphic::Read(fields);
   fields.Read("text", mText);

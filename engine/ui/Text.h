@@ -22,7 +22,7 @@ class Text : public Graphic {
   void SetFontSize(int size);
 
   // What the text needs at its font size and, if it wraps, at its rectangle's width.
-  Vec2 preferredSize() const { return Measure(LinesAt(mFontSize, transform().rect()), mFontSize); }
+  Vec2 preferredSize() const;
   float preferredHeight() const { return preferredSize().y; }
 
   void Read(ComponentFields& fields) override;
