@@ -21,14 +21,13 @@ endfunction()
 # some of their object files: a program gets all of them, however it comes to link the layer.
 function(add_layer name)
   find_sources(sources ${ARGN})
-  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
-  add_library(${name} OBJECT ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+  add_library(${name} OBJECT ${sources})
   expose_folder(${name} ${name})
   set_property(TARGET ${name} PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT ${name})
 endfunction()
 
 # A program that needs the packaged assets beside it.
 function(add_program name)
-  add_executable(${name} ${ARGN} ${PROJECT_BINARY_DIR}/empty.cpp)
+  add_executable(${name} ${ARGN})
   add_dependencies(${name} assets)
 endfunction()

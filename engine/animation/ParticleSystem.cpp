@@ -82,14 +82,16 @@ void ParticleSystem::OnFrame() {
 
 void ParticleSystem::Draw(DrawList& list, const DrawState& state) {
   if (mParticles.empty()) return;
-  const Affine toPixels = state.worldToPixels * Affine::Of(space == Space::Local ? state.localToWorld : SpaceToWorld());
+  const Affine toPixels =
+      state.worldToPixels * Affine::Of(space == Space::Local ? state.localToWorld : SpaceToWorld());
   const Vec2 half = mSprite->size / mSprite->size.x * 0.5f;
   const Color tint = ColorIn(state);
   for (const Particle& particle : mParticles) {
     const float age = 1 - particle.remainingLifetime / particle.startLifetime;
     const Vec2 size(particle.size * glm::mix(1.0f, mEndSize, age));
-    list.AddQuad({mSprite->texture.get(), state.clip}, toPixels * Affine::Placed(particle.position, particle.rotation, size),
-                 {-half, half}, mSprite->uv, ToPixel(tint.WithAlpha(tint.a * Ramp(age, mFadeIn) * Ramp(1 - age, mFadeOut))));
+    list.AddQuad({mSprite->texture.get(), state.clip},
+                 toPixels * Affine::Placed(particle.position, particle.rotation, size), {-half, half},
+                 mSprite->uv, ToPixel(tint.WithAlpha(tint.a * Ramp(age, mFadeIn) * Ramp(1 - age, mFadeOut))));
   }
 }
 
@@ -103,7 +105,8 @@ void ParticleSystem::Emit(int count) {
   Mat4 toSpace = space == Space::Local ? Mat4(1) : transform().localToWorld();
   if (space == Space::Custom && customSpace) toSpace = customSpace->transform.worldToLocal() * toSpace;
   for (int i = 0; i < count; ++i) {
-    const Vec3 birthplace = emissionShape ? emissionShape() : Vec3(Vec2{Within({-0.5f, 0.5f}), Within({-0.5f, 0.5f})} * mArea, 0);
+    const Vec3 birthplace =
+        emissionShape ? emissionShape() : Vec3(Vec2{Within({-0.5f, 0.5f}), Within({-0.5f, 0.5f})} * mArea, 0);
     const Vec2 heading = Affine::Placed(Vec2(0), Within(mDirection), Vec2(1)).x;
     const float lifetime = Within(mLifetime);
     mParticles.push_back({.position = TransformPoint(toSpace, birthplace),

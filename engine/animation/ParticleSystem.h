@@ -21,7 +21,8 @@ struct Particle {
   float spin = 0;
 };
 
-// Emits sprites that fly, turn and fade. It moves them in OnFrame; one that plays by itself begins at its start.
+// Emits sprites that fly, turn and fade. It moves them in OnFrame; one that plays by itself begins at its
+// start.
 class ParticleSystem : public Graphic {
  public:
   // What the particles' positions are relative to: the node, the world, or `customSpace`.

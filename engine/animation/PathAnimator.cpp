@@ -33,10 +33,12 @@ void PathAnimator::Read(ComponentFields& fields) {
     Fields event(field);
     const int point = event["point"].As<int>();
     if (point < 0 || point >= std::ssize(points)) event["point"].Fail("is not the index of a point");
-    mMarks.push_back({mSamples[static_cast<std::size_t>(point) * kSamplesPerSpan].distance, event["name"].As<std::string>()});
+    mMarks.push_back({mSamples[static_cast<std::size_t>(point) * kSamplesPerSpan].distance,
+                      event["name"].As<std::string>()});
     event.RejectUnknown();
   }
-  std::stable_sort(mMarks.begin(), mMarks.end(), [](const Mark& a, const Mark& b) { return a.distance < b.distance; });
+  std::stable_sort(mMarks.begin(), mMarks.end(),
+                   [](const Mark& a, const Mark& b) { return a.distance < b.distance; });
   fields.Read("duration", mDuration);
   if (mDuration < kTimeTolerance) fields["duration"].Fail("must be above 0");
   fields.Read("loop", mLoop);
@@ -67,7 +69,8 @@ void PathAnimator::Trace(const std::vector<Vec2>& points) {
     for (int step = 1; step <= kSamplesPerSpan; ++step) {
       const Vec2 position = glm::catmullRom(point(span - 1), point(span), point(span + 1), point(span + 2),
                                             static_cast<float>(step) / kSamplesPerSpan);
-      mSamples.push_back({position, mSamples.back().distance + glm::distance(mSamples.back().position, position)});
+      mSamples.push_back(
+          {position, mSamples.back().distance + glm::distance(mSamples.back().position, position)});
     }
   }
 }
@@ -81,8 +84,10 @@ void PathAnimator::GoTo(float distance) {
   const Vec2 heading = to->position - from.position;
   Transform& place = transform();
   place.anchoredPosition = from.position + heading * (span > 0 ? (distance - from.distance) / span : 0);
-  if (mFacing == Facing::Flip && heading.x != 0) place.localScale.x = std::copysign(place.localScale.x, heading.x);
-  if (mFacing == Facing::Turn) place.localRotation = Euler({0, 0, glm::degrees(std::atan2(heading.y, heading.x))});
+  if (mFacing == Facing::Flip && heading.x != 0)
+    place.localScale.x = std::copysign(place.localScale.x, heading.x);
+  if (mFacing == Facing::Turn)
+    place.localRotation = Euler({0, 0, glm::degrees(std::atan2(heading.y, heading.x))});
 }
 
 }  // namespace jv

@@ -8,8 +8,8 @@
 
 namespace jv {
 
-// Moves its node at an even speed along a smooth curve through the points of its template, and raises named events
-// at some of them. The node waits at the first point until the path plays.
+// Moves its node at an even speed along a smooth curve through the points of its template, and raises named
+// events at some of them. The node waits at the first point until the path plays.
 class PathAnimator : public Component {
  public:
   // A handler that pauses leaves the node exactly at the event's point.

@@ -27,7 +27,8 @@ void Skeleton::Play(std::string animation, bool loop) {
 
 void Skeleton::Read(ComponentFields& fields) {
   Graphic::Read(fields);
-  mData = fields["skeleton"].Follow([](const std::string& path) { return Resources::Load<SkeletonData>(path); });
+  mData =
+      fields["skeleton"].Follow([](const std::string& path) { return Resources::Load<SkeletonData>(path); });
   mPose.resize(mData->bones.size());
   fields.Read("loop", mLoop);
   if (const Field animation = fields["animation"]; animation.exists()) {
@@ -58,13 +59,14 @@ void Skeleton::Draw(DrawList& list, const DrawState& state) {
       now.rotation += tracks.rotation.At(mTime, Vec2(0)).x;
       now.scale *= tracks.scale.At(mTime, Vec2(1));
     }
-    mPose[i] = (bone.parent < 0 ? toPixels : mPose[bone.parent]) * Affine::Placed(now.position, now.rotation, now.scale);
+    mPose[i] = (bone.parent < 0 ? toPixels : mPose[bone.parent]) *
+               Affine::Placed(now.position, now.rotation, now.scale);
   }
   for (std::size_t i = 0; i < mData->slots.size(); ++i) {
     const SkeletonData::Slot& slot = mData->slots[i];
     const float alpha = mAnimation ? mAnimation->alphas[i].At(mTime, Vec2(slot.color.a)).x : slot.color.a;
-    list.AddQuad({slot.sprite->texture.get(), state.clip}, mPose[slot.bone] * slot.onBone, slot.rect, slot.sprite->uv,
-                 ToPixel(slot.color.WithAlpha(alpha) * tint));
+    list.AddQuad({slot.sprite->texture.get(), state.clip}, mPose[slot.bone] * slot.onBone, slot.rect,
+                 slot.sprite->uv, ToPixel(slot.color.WithAlpha(alpha) * tint));
   }
 }
 

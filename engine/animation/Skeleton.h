@@ -16,7 +16,8 @@ class Skeleton : public Graphic {
 
   // In seconds; none if the skeleton has no such animation.
   std::optional<float> DurationOf(std::string_view animation) const;
-  // From its start. One that does not loop stays in its last pose. An unknown name returns the skeleton to rest.
+  // From its start. One that does not loop stays in its last pose. An unknown name returns the skeleton to
+  // rest.
   void Play(std::string animation, bool loop);
   const std::string& animationName() const { return mAnimationName; }
   bool loops() const { return mLoop; }

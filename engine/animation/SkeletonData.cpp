@@ -10,7 +10,8 @@ namespace {
 
 template <class Named>
 int IndexOf(const std::vector<Named>& list, const std::string& name, const Field& place) {
-  const auto found = std::find_if(list.begin(), list.end(), [&](const Named& item) { return item.name == name; });
+  const auto found =
+      std::find_if(list.begin(), list.end(), [&](const Named& item) { return item.name == name; });
   if (found == list.end()) place.Fail("nothing before this is named \"" + name + '"');
   return static_cast<int>(found - list.begin());
 }
@@ -66,8 +67,8 @@ SkeletonData::Animation ReadAnimation(Fields fields, const SkeletonData& data) {
   animation.alphas.resize(data.slots.size());
   for (const auto& [name, field] : fields["bones"].Members()) {
     Fields tracks(field);
-    animation.bones[IndexOf(data.bones, name, field)] = {ReadTrack(tracks["position"]), ReadTrack(tracks["rotation"]),
-                                                         ReadTrack(tracks["scale"])};
+    animation.bones[IndexOf(data.bones, name, field)] = {
+        ReadTrack(tracks["position"]), ReadTrack(tracks["rotation"]), ReadTrack(tracks["scale"])};
     tracks.RejectUnknown();
   }
   for (const auto& [name, field] : fields["slots"].Members()) {
@@ -83,11 +84,13 @@ SkeletonData::Animation ReadAnimation(Fields fields, const SkeletonData& data) {
 
 Vec2 Track::At(float time, Vec2 rest) const {
   if (keys.empty()) return rest;
-  const auto next = std::find_if(keys.begin(), keys.end(), [time](const Key& key) { return key.time > time; });
+  const auto next =
+      std::find_if(keys.begin(), keys.end(), [time](const Key& key) { return key.time > time; });
   if (next == keys.begin()) return next->value;
   const Key& last = next[-1];
   if (next == keys.end()) return last.value;
-  return glm::mix(last.value, next->value, Evaluate(last.ease, (time - last.time) / (next->time - last.time)));
+  return glm::mix(last.value, next->value,
+                  Evaluate(last.ease, (time - last.time) / (next->time - last.time)));
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::LoadResource(const std::string& path) {

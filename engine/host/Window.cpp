@@ -35,8 +35,10 @@ class Window {
  public:
   explicit Window(const std::string& title) {
     // SDL would fall back on a driver that shows nothing, and the game would run unseen.
-    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) ThrowNoDisplay();
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_DEFAULT);
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+      ThrowNoDisplay();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                            SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -45,11 +47,13 @@ class Window {
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_GetDisplayUsableBounds(0, &display) != 0) ThrowNoDisplay();
 
     const glm::ivec2 size(Fit(Vec2(display.w, display.h) * kShareOfDisplay));
-    mWindow = sdl::Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                           "open a window");
+    mWindow = sdl::Checked(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        "open a window");
     sdl::OpenRenderer(mWindow);
-    if (PackagedAssets::Exists(kIcon)) SDL_SetWindowIcon(mWindow, sdl::View(Bitmap::Load(PackagedAssets::PathOf(kIcon))).get());
+    if (PackagedAssets::Exists(kIcon))
+      SDL_SetWindowIcon(mWindow, sdl::View(Bitmap::Load(PackagedAssets::PathOf(kIcon))).get());
     Measure();
   }
 
@@ -64,7 +68,8 @@ class Window {
 
       const bool hidden = SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
       if (!hidden) Renderer::Present(mCorner);
-      const std::chrono::duration<double> period(hidden ? Time::kLongestStep : 1.0 / std::max(Engine::targetFrameRate, 1));
+      const std::chrono::duration<double> period(hidden ? Time::kLongestStep
+                                                        : 1.0 / std::max(Engine::targetFrameRate, 1));
       due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
       std::this_thread::sleep_until(due);
     }
@@ -72,7 +77,8 @@ class Window {
 
  private:
   [[noreturn]] static void ThrowNoDisplay() {
-    throw std::runtime_error("there is no display to open a window on; start the program from a graphical desktop");
+    throw std::runtime_error(
+        "there is no display to open a window on; start the program from a graphical desktop");
   }
 
   // The screen is as large as it can be in the middle of the window, with bars on the other two sides.
@@ -91,7 +97,9 @@ class Window {
     const Vec2 pixel = Vec2(x, y) * mPixels - mCorner;
     return {pixel.x, Screen::size().y - pixel.y};
   }
-  Vec2 FromPoints(int x, int y) const { return FromFractions((x + 0.5f) / mPoints.x, (y + 0.5f) / mPoints.y); }
+  Vec2 FromPoints(int x, int y) const {
+    return FromFractions((x + 0.5f) / mPoints.x, (y + 0.5f) / mPoints.y);
+  }
 
   void Handle(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
@@ -130,7 +138,8 @@ class Window {
     const PointerButton button = event.button == SDL_BUTTON_LEFT    ? PointerButton::Left
                                  : event.button == SDL_BUTTON_RIGHT ? PointerButton::Right
                                                                     : PointerButton::Middle;
-    (event.state == SDL_PRESSED ? Pointer::Press : Pointer::Release)(FromPoints(event.x, event.y), button, Pointer::kMouse);
+    (event.state == SDL_PRESSED ? Pointer::Press : Pointer::Release)(FromPoints(event.x, event.y), button,
+                                                                     Pointer::kMouse);
   }
 
   static void HandleKey(const SDL_KeyboardEvent& event) {

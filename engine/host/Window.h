@@ -6,8 +6,9 @@
 
 namespace jv {
 
-// The desktop's host: opens a portrait window as the phone's screen, starts the engine, calls `start`, and runs frames
-// until the program quits. Returns the status for main; what goes wrong on the way up is one line in the log.
+// The desktop's host: opens a portrait window as the phone's screen, starts the engine, calls `start`, and
+// runs frames until the program quits. Returns the status for main; what goes wrong on the way up is one line
+// in the log.
 int RunInWindow(const std::string& title, const Callback& start);
 
 }  // namespace jv

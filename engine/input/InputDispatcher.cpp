@@ -16,7 +16,8 @@ using Dispatchers = std::vector<Ref<InputDispatcher>>;
 
 bool InputDispatcher::inputOn() {
   const Dispatchers& all = Immortal<Dispatchers>();
-  return std::any_of(all.begin(), all.end(), [](const auto& one) { return one && one->isActiveAndEnabled(); });
+  return std::any_of(all.begin(), all.end(),
+                     [](const auto& one) { return one && one->isActiveAndEnabled(); });
 }
 
 void InputDispatcher::OnCreate() {

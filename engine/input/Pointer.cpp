@@ -42,8 +42,11 @@ struct State {
 
 template <class Handler>
 Node* NearestWith(Node* node) {
-  const auto handles = [](const auto& component) { return component->enabled() && dynamic_cast<Handler*>(component.get()); };
-  while (node && std::none_of(node->components().begin(), node->components().end(), handles)) node = node->parent();
+  const auto handles = [](const auto& component) {
+    return component->enabled() && dynamic_cast<Handler*>(component.get());
+  };
+  while (node && std::none_of(node->components().begin(), node->components().end(), handles))
+    node = node->parent();
   return node;
 }
 
@@ -52,7 +55,8 @@ void Send(const Ref<Node>& node, void (Handler::*hook)(const PointerEvent&), con
   if (!node) return;
   for (Component* component : node->GetComponents<Component>()) {
     auto* handler = dynamic_cast<Handler*>(component);
-    if (handler && component->isActiveAndEnabled()) Faults::Guard(component, [&] { (handler->*hook)(event); });
+    if (handler && component->isActiveAndEnabled())
+      Faults::Guard(component, [&] { (handler->*hook)(event); });
   }
 }
 
@@ -82,7 +86,8 @@ void BeginPress(State& state, Contact& contact, PointerButton button) {
   const auto blocks = [&](const auto& other) {
     return other.second.down && (&other.second == &contact || !Pointer::multiTouchEnabled);
   };
-  if (!InputDispatcher::inputOn() || std::any_of(state.contacts.begin(), state.contacts.end(), blocks)) return;
+  if (!InputDispatcher::inputOn() || std::any_of(state.contacts.begin(), state.contacts.end(), blocks))
+    return;
   PointerEvent& event = contact.event;
   event.button = button;
   event.cancelled = false;
@@ -116,7 +121,8 @@ void Pointer::Press(Vec2 position, PointerButton button, Id id) {
 void Pointer::Move(Vec2 position, Id id) {
   // A mouse reports far more often than there are frames; a drag takes one step a frame.
   std::vector<Report>& reports = Immortal<State>().reports;
-  if (!reports.empty() && reports.back().kind == Report::Kind::Move && reports.back().id == id) reports.pop_back();
+  if (!reports.empty() && reports.back().kind == Report::Kind::Move && reports.back().id == id)
+    reports.pop_back();
   reports.push_back({Report::Kind::Move, position, PointerButton::Left, id});
 }
 
@@ -132,7 +138,8 @@ Node* Pointer::HitTest(Vec2 position) {
 Vec2 Pointer::PositionOf(const Node& node) {
   const Camera* camera = Camera::Main();
   if (!camera) throw std::logic_error(node.Describe() + " is in a scene without a camera");
-  return camera->WorldToScreen(TransformPoint(node.transform.localToWorld(), Vec3(node.transform.rect().center(), 0)));
+  return camera->WorldToScreen(
+      TransformPoint(node.transform.localToWorld(), Vec3(node.transform.rect().center(), 0)));
 }
 
 Ref<Node> Pointer::lastPressed() { return Immortal<State>().lastPressed; }

@@ -6,8 +6,8 @@
 
 namespace jv {
 
-// The mouse and the fingers. The host reports what they do, and the next frame turns that into events for the nodes.
-// Positions are screen pixels from the lower left corner.
+// The mouse and the fingers. The host reports what they do, and the next frame turns that into events for the
+// nodes. Positions are screen pixels from the lower left corner.
 class Pointer {
  public:
   // A finger's number; the mouse has its own.

@@ -5,7 +5,9 @@
 namespace jv {
 
 Pixel ToPixel(Color color) {
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+  const auto byte = [](float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -15,7 +17,8 @@ void DrawList::Clear() {
   mBatches.clear();
 }
 
-void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color) {
+void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv,
+                       Pixel color) {
   if (color[3] == 0 || rect.empty() || toPixels.Bounds(rect).Intersection(paint.clip).empty()) return;
   const Vertex corners[] = {{toPixels(rect.min), color, uv.min},
                             {toPixels({rect.max.x, rect.min.y}), color, {uv.max.x, uv.min.y}},
@@ -25,8 +28,10 @@ void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, const Rect& r
   AddTriangles(paint, corners, kTwoTriangles);
 }
 
-void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) {
-  if (mBatches.empty() || mBatches.back().paint != paint) mBatches.push_back({paint, static_cast<int>(mIndices.size())});
+void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
+                            std::span<const int> indices) {
+  if (mBatches.empty() || mBatches.back().paint != paint)
+    mBatches.push_back({paint, static_cast<int>(mIndices.size())});
   mBatches.back().indexCount += static_cast<int>(indices.size());
   const int base = static_cast<int>(mVertices.size());
   mVertices.insert(mVertices.end(), vertices.begin(), vertices.end());

@@ -23,7 +23,8 @@ class Material {
 
  private:
   static void Check(std::string_view property) {
-    if (property != "_Size") throw std::invalid_argument("the blur material has no property " + std::string(property));
+    if (property != "_Size")
+      throw std::invalid_argument("the blur material has no property " + std::string(property));
   }
 
   float mSize = 0;

@@ -3,7 +3,6 @@
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
 
-
 namespace jv {
 
 class Camera;

@@ -12,8 +12,10 @@ namespace jv {
 
 SpritePtr Sprite::Load(const std::string& path) {
   const std::size_t slash = path.find('/');
-  if (slash == std::string::npos) throw AssetError(fmt::format("name the sprite with its atlas, as in game/{}", path));
-  SpritePtr sprite = Resources::Load<SpriteAtlas>("UI/" + path.substr(0, slash))->GetSprite(path.substr(slash + 1));
+  if (slash == std::string::npos)
+    throw AssetError(fmt::format("name the sprite with its atlas, as in game/{}", path));
+  SpritePtr sprite =
+      Resources::Load<SpriteAtlas>("UI/" + path.substr(0, slash))->GetSprite(path.substr(slash + 1));
   if (!sprite) throw AssetError("there is no sprite " + path);
   return sprite;
 }
@@ -27,12 +29,13 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadResource(const std::string& path) 
     // Both are listed as left, top, right, bottom.
     const auto uv = fields["uv"].As<Vec4>();
     const auto slice = fields["slice"].As<Vec4>();
-    atlas->mSprites[name] = {.name = name,
-                             .texture = Resources::Load<Texture>(fmt::format("{}-{}", path, fields["page"].As<int>())),
-                             .uv = {{uv[0], uv[3]}, {uv[2], uv[1]}},
-                             .size = fields["size"].As<Vec2>(),
-                             .lowerLeftBorder = {slice[0], slice[3]},
-                             .upperRightBorder = {slice[2], slice[1]}};
+    atlas->mSprites[name] = {
+        .name = name,
+        .texture = Resources::Load<Texture>(fmt::format("{}-{}", path, fields["page"].As<int>())),
+        .uv = {{uv[0], uv[3]}, {uv[2], uv[1]}},
+        .size = fields["size"].As<Vec2>(),
+        .lowerLeftBorder = {slice[0], slice[3]},
+        .upperRightBorder = {slice[2], slice[1]}};
   }
   return atlas;
 }

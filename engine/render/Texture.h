@@ -8,8 +8,8 @@
 
 namespace jv {
 
-// A picture that can be drawn. Its pixels reach the graphics card when it is first drawn, so a run that draws nothing
-// needs no card.
+// A picture that can be drawn. Its pixels reach the graphics card when it is first drawn, so a run that draws
+// nothing needs no card.
 class Texture {
  public:
   // The baked picture textures/<path>, in the resolution that suits the screen.
@@ -34,7 +34,8 @@ class Texture {
   friend class Renderer;
   struct OnCard;
 
-  // Brings the card's copy up to date. `blur` is a Gaussian's deviation in canvas units. None for a broken file.
+  // Brings the card's copy up to date. `blur` is a Gaussian's deviation in canvas units. None for a broken
+  // file.
   void* Prepare(float blur) const;
 
   Vec2 mSize{0};

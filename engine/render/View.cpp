@@ -35,9 +35,9 @@ class Walk {
     top.pixelsPerUnit = top.worldToPixels.x.x;
     Enter(World::Root(), top);
     while (!mPostponed.empty()) {
-      const auto lowest = std::min_element(mPostponed.begin(), mPostponed.end(), [](const auto& a, const auto& b) {
-        return a.state.order < b.state.order;
-      });
+      const auto lowest =
+          std::min_element(mPostponed.begin(), mPostponed.end(),
+                           [](const auto& a, const auto& b) { return a.state.order < b.state.order; });
       const Postponed next = *lowest;
       mPostponed.erase(lowest);
       Enter(*next.node, next.state);

@@ -7,7 +7,8 @@ namespace jv {
 class Camera;
 class Node;
 
-// The world as a camera sees it. Nodes are drawn in tree order, and a canvas of a higher order after all of a lower.
+// The world as a camera sees it. Nodes are drawn in tree order, and a canvas of a higher order after all of a
+// lower.
 class View {
  public:
   View(const Camera& camera, Vec2 pictureSize) : mCamera(camera), mPictureSize(pictureSize) {}

@@ -77,7 +77,8 @@ GlyphImage Font::Render(char32_t character, float pixelSize, float shift, float 
   if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
     const auto* rendered = reinterpret_cast<FT_BitmapGlyph>(glyph);
     const FT_Bitmap& bitmap = rendered->bitmap;
-    image = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), rendered->left, rendered->top, {}};
+    image = {
+        static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), rendered->left, rendered->top, {}};
     for (int y = 0; y < image.height; ++y) {
       const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
       image.coverage.insert(image.coverage.end(), row, row + image.width);

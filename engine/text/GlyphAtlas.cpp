@@ -36,8 +36,9 @@ class Page {
       }
     }
     const Vec2 lowerLeft(image.left - kMargin, image.top + kMargin - height);
-    const GlyphAtlas::Glyph glyph{{lowerLeft, lowerLeft + Vec2(width, height)},
-                                  {Vec2(mX, mY + height) / texture->size(), Vec2(mX + width, mY) / texture->size()}};
+    const GlyphAtlas::Glyph glyph{
+        {lowerLeft, lowerLeft + Vec2(width, height)},
+        {Vec2(mX, mY + height) / texture->size(), Vec2(mX + width, mY) / texture->size()}};
     mX += width;
     mRowHeight = std::max(mRowHeight, height);
     return glyph;
@@ -72,7 +73,8 @@ class Page {
 GlyphAtlas::Glyph GlyphAtlas::Get(const Key& key) {
   Page& page = Immortal<Page>();
   if (const auto found = page.glyphs.find(key); found != page.glyphs.end()) return found->second;
-  const Glyph glyph = page.Add(Font::Get(key.bold).Render(key.character, key.pixelSize, key.shift, key.outline));
+  const Glyph glyph =
+      page.Add(Font::Get(key.bold).Render(key.character, key.pixelSize, key.shift, key.outline));
   return page.glyphs[key] = glyph;
 }
 

@@ -16,8 +16,9 @@ struct TextLine {
   float width = 0;
 };
 
-// Breaks a text at its line feeds and, given a width in units of the font size, where Unicode's rules allow it:
-// between Latin words, and between Chinese characters unless the next is punctuation. A longer word is cut.
+// Breaks a text at its line feeds and, given a width in units of the font size, where Unicode's rules allow
+// it: between Latin words, and between Chinese characters unless the next is punctuation. A longer word is
+// cut.
 std::vector<TextLine> BreakLines(std::string_view text, Font& font, std::optional<float> width);
 
 }  // namespace jv

@@ -5,8 +5,8 @@
 
 namespace jv {
 
-// The top of a user interface, in the world. Its node's rectangle is what the nodes below it are anchored to, and its
-// unit is what their texts are rasterised for.
+// The top of a user interface, in the world. Its node's rectangle is what the nodes below it are anchored to,
+// and its unit is what their texts are rasterised for.
 class Canvas : public Visual {
  public:
   // A canvas of a higher order is drawn over, and hit before, everything of a lower one.

@@ -4,7 +4,8 @@
 
 namespace jv {
 
-// Something drawn, with a colour that tints it. It takes pointer hits over its node's rectangle only if told to.
+// Something drawn, with a colour that tints it. It takes pointer hits over its node's rectangle only if told
+// to.
 class Graphic : public Visual {
  public:
   Color color() const { return mColor; }

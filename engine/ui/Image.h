@@ -8,7 +8,8 @@ namespace jv {
 // Fills its node's rectangle with a sprite, or without one with its colour.
 class Image : public Graphic {
  public:
-  // Sliced keeps the sprite's borders at their size. Filled does so too, and shows only `fillAmount` of the picture.
+  // Sliced keeps the sprite's borders at their size. Filled does so too, and shows only `fillAmount` of the
+  // picture.
   enum class Type { Simple, Sliced, Filled };
   enum class Side { Left, Right, Bottom, Top };
 

@@ -9,6 +9,8 @@ const ComponentType<Mask> kType("Mask");
 
 }  // namespace
 
-void Mask::Modify(DrawState& state) const { state.clip = state.clip.Intersection(state.localToPixels().Bounds(state.rect)); }
+void Mask::Modify(DrawState& state) const {
+  state.clip = state.clip.Intersection(state.localToPixels().Bounds(state.rect));
+}
 
 }  // namespace jv

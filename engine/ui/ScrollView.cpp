@@ -40,7 +40,8 @@ void ScrollView::OnAfterFrame() {
   const float seconds = Time::unscaledDeltaTime();
   const Vec2& position = mContent->transform.anchoredPosition;
   if (mDragging && seconds > 0) {
-    mVelocity = glm::mix(mVelocity, (position - mLastPosition) / seconds, std::min(kSpeedResponse * seconds, 1.0f));
+    mVelocity =
+        glm::mix(mVelocity, (position - mLastPosition) / seconds, std::min(kSpeedResponse * seconds, 1.0f));
   } else if (glm::length(mVelocity) > kSlowestGlide) {
     MoveTo(position + mVelocity * seconds);
     mVelocity *= std::pow(kSpeedKeptPerSecond, seconds);
@@ -53,7 +54,8 @@ void ScrollView::OnInitializePotentialDrag(const PointerEvent&) { mVelocity = Ve
 void ScrollView::OnBeginDrag(const PointerEvent&) { mDragging = true; }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
-  MoveTo(mContent->transform.anchoredPosition + InViewport(event.position) - InViewport(event.position - event.delta));
+  MoveTo(mContent->transform.anchoredPosition + InViewport(event.position) -
+         InViewport(event.position - event.delta));
 }
 
 void ScrollView::OnEndDrag(const PointerEvent&) { mDragging = false; }
@@ -65,7 +67,8 @@ Rect ScrollView::Range() const {
   const Vec2 showingStart = viewport.min - content.rect().min - anchor;
   const Vec2 showingEnd = viewport.max - content.rect().max - anchor;
   // Content that is smaller than the viewport stays at its upper left.
-  return {{std::min(showingEnd.x, showingStart.x), showingEnd.y}, {showingStart.x, std::max(showingStart.y, showingEnd.y)}};
+  return {{std::min(showingEnd.x, showingStart.x), showingEnd.y},
+          {showingStart.x, std::max(showingStart.y, showingEnd.y)}};
 }
 
 void ScrollView::MoveTo(Vec2 position) {
@@ -76,7 +79,8 @@ void ScrollView::MoveTo(Vec2 position) {
 
 Vec2 ScrollView::InViewport(Vec2 pixels) const {
   const Camera* camera = Camera::Main();
-  return camera ? TransformPoint(mContent->parent()->transform.worldToLocal(), camera->ScreenToWorld(pixels)) : Vec3(0);
+  return camera ? TransformPoint(mContent->parent()->transform.worldToLocal(), camera->ScreenToWorld(pixels))
+                : Vec3(0);
 }
 
 }  // namespace jv

@@ -13,7 +13,8 @@ const ComponentType<Text> kType("Text");
 constexpr int kLargestSize = 400;
 constexpr int kSmallestShrunkSize = 10;
 constexpr float kOutlineWidth = 0.09f;
-// Narrow letters are placed to a third of a pixel, or their spacing would look uneven. Chinese characters need not be.
+// Narrow letters are placed to a third of a pixel, or their spacing would look uneven. Chinese characters
+// need not be.
 constexpr float kShiftsPerPixel = 3;
 constexpr char32_t kFirstWideCharacter = 0x2E80;
 
@@ -85,7 +86,8 @@ void Text::LayOut(const Conditions& conditions) {
   const Vec2 before(static_cast<float>(mAlign) / 2, static_cast<float>(mVerticalAlign) / 2);
   const float scale = conditions.pixelsPerUnit;
   const float pixelSize = std::round(size * scale * 4) / 4;
-  float baseline = (rect.max.y - (rect.size().y - Measure(lines, size).y) * before.y - Font::kAscent * size) * scale;
+  float baseline =
+      (rect.max.y - (rect.size().y - Measure(lines, size).y) * before.y - Font::kAscent * size) * scale;
   mGlyphs.clear();
   mOutlineGlyphs.clear();
   for (const TextLine& line : lines) {
@@ -96,7 +98,8 @@ void Text::LayOut(const Conditions& conditions) {
       const float shift = std::max(std::round((pen - corner.x) * steps), 0.0f) / steps;
       const auto place = [&](std::vector<GlyphAtlas::Glyph>& glyphs, float outline) {
         const GlyphAtlas::Glyph glyph = GlyphAtlas::Get({character, mBold, pixelSize, shift, outline});
-        if (!glyph.box.empty()) glyphs.push_back({{glyph.box.min + corner, glyph.box.max + corner}, glyph.uv});
+        if (!glyph.box.empty())
+          glyphs.push_back({{glyph.box.min + corner, glyph.box.max + corner}, glyph.uv});
       };
       place(mGlyphs, 0);
       if (mOutline) place(mOutlineGlyphs, kOutlineWidth * pixelSize);

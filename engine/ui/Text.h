@@ -10,7 +10,8 @@
 
 namespace jv {
 
-// Shows a text in its node's rectangle, which it may overflow. Glyphs are rasterised for the screen's own pixels.
+// Shows a text in its node's rectangle, which it may overflow. Glyphs are rasterised for the screen's own
+// pixels.
 class Text : public Graphic {
  public:
   enum class Align { Left, Center, Right };

@@ -8,10 +8,10 @@
 namespace jv {
 
 sdl::Handle<SDL_Surface> sdl::View(const Bitmap& bitmap) {
-  return sdl::Handle<SDL_Surface>(
-      sdl::Checked(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
-                                                      bitmap.height, 32, bitmap.pitch(), SDL_PIXELFORMAT_RGBA32),
-                   "view a bitmap"));
+  return sdl::Handle<SDL_Surface>(sdl::Checked(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
+                                         bitmap.height, 32, bitmap.pitch(), SDL_PIXELFORMAT_RGBA32),
+      "view a bitmap"));
 }
 
 Bitmap Bitmap::Load(const std::string& path) {

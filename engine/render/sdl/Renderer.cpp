@@ -10,7 +10,8 @@
 namespace jv {
 namespace {
 
-static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
+              offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 SDL_Rect WholePixels(const Rect& rect) {
@@ -38,7 +39,8 @@ Bitmap Renderer::Snapshot(const Camera& camera, int width, int height) {
   const sdl::TargetScope scope(target.get());
   Draw(camera, Vec2(0), Vec2(width, height));
   Bitmap picture(width, height);
-  SDL_RenderReadPixels(sdl::Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.pitch());
+  SDL_RenderReadPixels(sdl::Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                       picture.pitch());
   return picture;
 }
 
@@ -62,7 +64,8 @@ void Renderer::Draw(const Camera& camera, Vec2 corner, Vec2 size) {
     if ((paint.texture && !texture) || SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(renderer, &clip);
     SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(list.vertices().data()),
-                       static_cast<int>(list.vertices().size()), &list.indices()[batch.firstIndex], batch.indexCount);
+                       static_cast<int>(list.vertices().size()), &list.indices()[batch.firstIndex],
+                       batch.indexCount);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);

@@ -10,7 +10,8 @@ SDL_Renderer* sRenderer = nullptr;
 
 void OpenRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  sRenderer = Checked(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE), "draw");
+  sRenderer =
+      Checked(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE), "draw");
   SDL_SetRenderDrawBlendMode(sRenderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -23,8 +24,8 @@ SDL_Renderer* Renderer() {
 }
 
 Handle<SDL_Texture> CreateTexture(int width, int height, SDL_TextureAccess access) {
-  Handle<SDL_Texture> texture(
-      Checked(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, access, width, height), "make a texture"));
+  Handle<SDL_Texture> texture(Checked(
+      SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, access, width, height), "make a texture"));
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return texture;
 }

@@ -46,7 +46,8 @@ class TargetScope {
   SDL_Texture* mPrevious;
 };
 
-// A Gaussian blur of an opaque texture, with the deviation in its pixels. The result may be smaller than the source.
+// A Gaussian blur of an opaque texture, with the deviation in its pixels. The result may be smaller than the
+// source.
 Handle<SDL_Texture> Blur(SDL_Texture* source, float deviation);
 
 }  // namespace jv::sdl

@@ -12,8 +12,8 @@
 namespace jv {
 namespace {
 
-// Up to this width the half-size pictures have about a pixel for each of the screen's. They need a quarter of the
-// memory, and the full ones would shimmer, since there are no mipmaps.
+// Up to this width the half-size pictures have about a pixel for each of the screen's. They need a quarter of
+// the memory, and the full ones would shimmer, since there are no mipmaps.
 constexpr int kWidestSmallScreen = 640;
 
 sdl::Handle<SDL_Texture> Upload(const Bitmap& bitmap) {
@@ -42,7 +42,8 @@ std::shared_ptr<Texture> Texture::LoadResource(const std::string& path) {
   const Json description = ReadJsonAsset(name + ".json");
   auto texture = std::make_shared<Texture>();
   texture->mSize = Fields(Field(&description, name + ".json"))["size"].As<Vec2>();
-  texture->mFile = PackagedAssets::PathOf(name + (Screen::width() <= kWidestSmallScreen ? ".half.png" : ".png"));
+  texture->mFile =
+      PackagedAssets::PathOf(name + (Screen::width() <= kWidestSmallScreen ? ".half.png" : ".png"));
   return texture;
 }
 
@@ -66,7 +67,8 @@ void* Texture::Prepare(float blur) const {
   OnCard& card = *mOnCard;
   if (!card.tried) {
     card.tried = true;
-    Faults::Guard(nullptr, [&] { card.sharp = mFile.empty() ? Upload(mPixels) : Upload(Bitmap::Load(mFile)); });
+    Faults::Guard(nullptr,
+                  [&] { card.sharp = mFile.empty() ? Upload(mPixels) : Upload(Bitmap::Load(mFile)); });
   } else if (card.sharp && card.endOfStaleRows > 0) {
     const SDL_Rect rows{0, card.firstStaleRow, mPixels.width, card.endOfStaleRows - card.firstStaleRow};
     SDL_UpdateTexture(card.sharp.get(), &rows, &mPixels.At(0, rows.y), mPixels.pitch());

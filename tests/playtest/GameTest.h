@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+namespace jv {
+
+// Plays scripts in the real driver program. All runs of one test share a data folder, as a player's starts
+// do.
+class GameTest : public testing::Test {
+ protected:
+  struct Run {
+    int status = 0;
+    // The lines of standard output, and standard error.
+    std::vector<std::string> answers;
+    std::string log;
+  };
+
+  // Replaces the save with this JSON object.
+  void GiveSave(const std::string& json) const;
+  // The same, over the save of a player who has finished the story and the guide and has had today's gift.
+  void GiveVeteranSave(const std::string& json = "{}") const;
+  // What is on disk under the key; "none" if it is absent.
+  std::string Saved(const std::string& key) const;
+
+  // Fails the test, showing the log, unless the script passes. `options` are those of the driver.
+  Run Play(const std::string& script, const std::string& options = {}) const;
+  // The same after the splash, once the village stands still.
+  Run PlayInVillage(const std::string& script, const std::string& options = {}) const;
+  // For a script that may fail.
+  Run Try(const std::string& script, const std::string& options = {}) const;
+
+  std::string program = "playtest";
+  TempFolder data;
+
+ private:
+  TempFolder mFiles;
+};
+
+}  // namespace jv

@@ -1,0 +1,71 @@
+#include "tests/playtest/driver/Player.h"
+
+#include <cmath>
+
+#include "engine/host/Engine.h"
+#include "engine/host/Screen.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/World.h"
+#include "tests/playtest/driver/Words.h"
+
+namespace jv {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kFramesOfDrag = 12;
+
+}  // namespace
+
+void Player::Frame() {
+  // A game that has asked to quit runs no further.
+  if (!Engine::quitRequested()) Engine::Frame(1.0 / kFramesPerSecond);
+}
+
+void Player::Wait(double seconds) {
+  for (long frames = std::lround(seconds * kFramesPerSecond); frames > 0; --frames) Frame();
+}
+
+void Player::Press(Vec2 position) {
+  Pointer::Press(sFinger = position);
+  Frame();
+}
+
+void Player::Release() {
+  Pointer::Release(sFinger);
+  Frame();
+}
+
+void Player::Tap(Vec2 position) {
+  Press(position);
+  Release();
+}
+
+void Player::Drag(Vec2 from, Vec2 offset) {
+  Press(from);
+  for (int step = 1; step <= kFramesOfDrag; ++step) {
+    Pointer::Move(sFinger = from + offset * (static_cast<float>(step) / kFramesOfDrag));
+    Frame();
+  }
+  Release();
+}
+
+Node* Player::Find(std::string_view path) {
+  if (path.empty()) throw std::runtime_error("a node's name is missing");
+  Node* node = &World::Root();
+  while (node && !path.empty()) node = node->FindDescendant(TakeUntil(path, "/"));
+  return node;
+}
+
+Node& Player::Require(std::string_view path) {
+  Node* node = Find(path);
+  if (!node) throw std::runtime_error("there is no node " + std::string(path));
+  return *node;
+}
+
+Vec2 Player::Locate(std::string_view place) {
+  if (place.find(',') == std::string_view::npos) return Pointer::PositionOf(Require(place));
+  const auto x = ParseNumber<float>(TakeUntil(place, ","));
+  return Vec2(x, 1 - ParseNumber<float>(place)) * Screen::size();
+}
+
+}  // namespace jv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace jv {
+
+class Node;
+
+// The hands and the patience of a player, on the virtual clock. Positions are screen pixels from the lower
+// left.
+class Player {
+ public:
+  static void Frame();
+  static void Wait(double seconds);
+
+  // Each takes one frame, so a tap takes two.
+  static void Press(Vec2 position);
+  static void Release();
+  static void Tap(Vec2 position);
+  static void Drag(Vec2 from, Vec2 offset);
+
+  // A path of names, each searched below the one before. None if there is no such node.
+  static Node* Find(std::string_view path);
+  // The same, but throws if there is none.
+  static Node& Require(std::string_view path);
+  // The middle of the node at a path, or a point given as fractions of the screen from its upper left:
+  // "0.02,0.5".
+  static Vec2 Locate(std::string_view place);
+
+ private:
+  static inline Vec2 sFinger{0};
+};
+
+}  // namespace jv

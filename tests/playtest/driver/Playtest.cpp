@@ -1,0 +1,131 @@
+#include "tests/playtest/driver/Playtest.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/Faults.h"
+#include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
+#include "engine/host/Engine.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameApplication.h"
+#include "tests/playtest/driver/Options.h"
+#include "tests/playtest/driver/Player.h"
+#include "tests/playtest/driver/Words.h"
+
+namespace jv {
+namespace {
+
+// The text on the node, or the first below it, with line breaks written as \n.
+std::string TextOf(std::string_view path) {
+  const Text* text = Player::Require(path).GetComponentInChildren<Text>(Search::All);
+  if (!text) throw std::runtime_error(std::string(path) + " has no text");
+  std::string line;
+  for (const char character : text->text()) line += character == '\n' ? "\\n" : std::string(1, character);
+  return line;
+}
+
+std::string Shown(std::string_view path) {
+  const Node* node = Player::Find(path);
+  return node && node->activeInHierarchy() ? "true" : "false";
+}
+
+void Drag(std::string_view arguments) {
+  const Vec2 from = Player::Locate(TakeUntil(arguments, " "));
+  const auto right = ParseNumber<float>(TakeUntil(arguments, " "));
+  Player::Drag(from, {right, -ParseNumber<float>(arguments)});
+}
+
+void MoveClock(std::string_view seconds) {
+  const std::chrono::duration<double> shift(ParseNumber<double>(seconds));
+  WallClock::Set(WallClock::Now() + std::chrono::round<std::chrono::microseconds>(shift));
+}
+
+void SetFocus(std::string_view state) {
+  if (state != "on" && state != "off") throw std::runtime_error("focus is either on or off");
+  Engine::SetFocus(state == "on");
+}
+
+void Shoot(std::string_view file) {
+  const Camera* camera = Camera::Main();
+  if (!camera) throw std::runtime_error("the scene has no camera");
+  std::ofstream out(std::string(file), std::ios::binary);
+  out << Renderer::Snapshot(*camera, Screen::width(), Screen::height()).EncodePng();
+  if (!out.flush()) throw std::runtime_error("cannot write " + std::string(file));
+}
+
+void CheckForFaults() {
+  if (Faults::count() > 0) throw std::runtime_error("the engine caught an exception; see the log");
+}
+
+}  // namespace
+
+Playtest::Playtest() {
+  mQueries = {{"text", TextOf}, {"shown", Shown}, {"pref", [](std::string_view key) {
+                                                     return Preferences::Describe(key).value_or("none");
+                                                   }}};
+  mCommands = {{"wait", [](std::string_view seconds) { Player::Wait(ParseNumber<double>(seconds)); }},
+               {"tap", [](std::string_view place) { Player::Tap(Player::Locate(place)); }},
+               {"down", [](std::string_view place) { Player::Press(Player::Locate(place)); }},
+               {"up", [](std::string_view) { Player::Release(); }},
+               {"drag", Drag},
+               {"expect", [this](std::string_view claim) { Expect(claim); }},
+               {"clock", MoveClock},
+               {"focus", SetFocus},
+               {"shot", Shoot},
+               {"crash", [](std::string_view) { std::_Exit(EXIT_SUCCESS); }}};
+}
+
+int Playtest::Run(int argc, char** argv) {
+  std::string place = "start";
+  try {
+    ApplyOptions({argv + 1, argv + argc});
+    Engine::Start(Engine::Clock::Virtual);
+    World::LoadScene(GameApplication::kFirstScene);
+    World::EndFrame();
+    CheckForFaults();
+    std::string line;
+    for (int number = 1; std::getline(std::cin, line); ++number) {
+      place = fmt::format("line {} ({})", number, Trimmed(line));
+      Execute(Trimmed(line));
+      CheckForFaults();
+    }
+    place = "quit";
+    Engine::Shutdown();
+    CheckForFaults();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    Log::Error("{}: {}", place, error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+void Playtest::Print(std::string_view line) { std::cout << line << std::endl; }
+
+void Playtest::Execute(std::string_view line) {
+  if (line.empty() || line.starts_with('#')) return;
+  std::string_view arguments = line;
+  const auto command = mCommands.find(TakeUntil(arguments, " "));
+  if (command != mCommands.end()) return command->second(Trimmed(arguments));
+  Print(Ask(line));
+}
+
+std::string Playtest::Ask(std::string_view query) const {
+  const auto found = mQueries.find(TakeUntil(query, " "));
+  if (found == mQueries.end()) throw std::runtime_error("there is no such command");
+  return found->second(Trimmed(query));
+}
+
+void Playtest::Expect(std::string_view claim) const {
+  if (claim.find(" =") == std::string_view::npos)
+    throw std::runtime_error("write it as: expect QUERY = VALUE");
+  const std::string answer = Ask(TakeUntil(claim, " ="));
+  if (answer != Trimmed(claim)) throw std::runtime_error("the answer is " + answer);
+}
+
+}  // namespace jv
