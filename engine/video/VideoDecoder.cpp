@@ -11,7 +11,8 @@ extern "C" {
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <vector>
+
+#include "engine/render/Bitmap.h"
 
 namespace jv {
 namespace {
@@ -61,20 +62,20 @@ class VideoDecoder::Stream {
     return changed;
   }
 
-  std::span<const std::uint8_t> Pixels() {
-    mScaler.reset(sws_getCachedContext(mScaler.release(), mCurrent->width, mCurrent->height,
-                                       static_cast<AVPixelFormat>(mCurrent->format), width, height,
-                                       AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!mScaler) Fail("its pixel format is unknown");
-    const int* colours = sws_getCoefficients(mCurrent->colorspace);
+  void CopyTo(Bitmap& bitmap) {
+    mScaler.reset(sws_getCachedContext(
+        mScaler.release(), mCurrent->width, mCurrent->height, static_cast<AVPixelFormat>(mCurrent->format),
+        bitmap.width, bitmap.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!mScaler) Fail("its pictures cannot be converted");
     constexpr int kUnchanged = 1 << 16;
+    const int* colours = sws_getCoefficients(mCurrent->colorspace);
     sws_setColorspaceDetails(mScaler.get(), colours, mCurrent->color_range == AVCOL_RANGE_JPEG, colours, 1, 0,
                              kUnchanged, kUnchanged);
-    // The scaler writes whole vectors and needs padded rows, which are then packed.
+    // The scaler writes whole vectors, past the end of a row, so it gets padded rows of its own.
+    if (mPadded->width != bitmap.width || mPadded->height != bitmap.height) av_frame_unref(mPadded.get());
     Check(sws_scale_frame(mScaler.get(), mPadded.get(), mCurrent.get()));
-    mPixels.resize(std::size_t{4} * static_cast<std::size_t>(width * height));
-    av_image_copy_plane(mPixels.data(), 4 * width, mPadded->data[0], mPadded->linesize[0], 4 * width, height);
-    return mPixels;
+    av_image_copy_plane(reinterpret_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.pitch(),
+                        mPadded->data[0], mPadded->linesize[0], bitmap.pitch(), bitmap.height);
   }
 
   int width = 0;
@@ -158,7 +159,6 @@ class VideoDecoder::Stream {
   Owned<AVFrame> mNext{av_frame_alloc()};
   Owned<AVFrame> mPadded{av_frame_alloc()};
   Owned<SwsContext> mScaler;
-  std::vector<std::uint8_t> mPixels;
   std::int64_t mFirstStamp = 0;
   double mRequested = 0;
   bool mHasCurrent = false;
@@ -177,6 +177,6 @@ double VideoDecoder::length() const { return mStream->length; }
 
 bool VideoDecoder::AdvanceTo(double seconds) { return mStream->AdvanceTo(seconds); }
 
-std::span<const std::uint8_t> VideoDecoder::Pixels() { return mStream->Pixels(); }
+void VideoDecoder::CopyTo(Bitmap& bitmap) { mStream->CopyTo(bitmap); }
 
 }  // namespace jv

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <span>
 
 namespace jv {
+
+struct Bitmap;
 
 // Decodes the pictures of a local MP4 file; its sound is not read. Every error is an exception that names the
 // file.
@@ -20,9 +20,8 @@ class VideoDecoder {
 
   // Decodes up to the picture that is shown at `seconds`. Returns whether the current picture changed.
   bool AdvanceTo(double seconds);
-  // The current picture as RGBA bytes, top row first; valid until the next call. Needs an AdvanceTo before
-  // it.
-  std::span<const std::uint8_t> Pixels();
+  // Writes the current picture, stretched to the size of the bitmap. Needs an AdvanceTo before it.
+  void CopyTo(Bitmap& bitmap);
 
  private:
   class Stream;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/Visual.h"
+
+namespace jv {
+
+class Texture;
+class VideoDecoder;
+
+// Plays an MP4 video, without sound and on unscaled time, into a texture for a RawImage to show. The texture
+// is brought up to date when the player's node is drawn, so a video that nobody sees is not decoded. A
+// missing or broken file is logged, and leaves the player with no video.
+class VideoPlayer : public Visual {
+ public:
+  VideoPlayer();
+  ~VideoPlayer() override;
+
+  bool loop = false;
+  // Whether it plays from its start step on.
+  bool autoPlay = false;
+
+  // Both stop the video that is playing. The clip "video/NAME" is the packaged file video/NAME.mp4.
+  void SetClip(const std::string& clip);
+  void SetFile(const std::filesystem::path& file);
+  // In seconds; 0 with no video. A template's clip has its length before any OnCreate runs.
+  float length() const;
+
+  // From the beginning. One that does not loop stays on its last picture.
+  void Play();
+  bool isPlaying() const { return mPlaying; }
+  // Where the pictures go: none until Play, which makes one of the video's size unless one has been set.
+  const std::shared_ptr<Texture>& texture() const { return mTexture; }
+  // A created texture, to whose size the pictures are stretched.
+  void SetTargetTexture(std::shared_ptr<Texture> texture);
+
+  void Read(ComponentFields& fields) override;
+  void OnStart() override;
+  void OnFrame() override;
+  void Draw(DrawList& list, const DrawState& state) override;
+
+ private:
+  template <class Call>
+  void DropVideoOnError(Call call);
+
+  std::unique_ptr<VideoDecoder> mDecoder;
+  std::shared_ptr<Texture> mTexture;
+  double mTime = 0;
+  bool mPlaying = false;
+  bool mTextureIsNew = false;
+};
+
+}  // namespace jv
