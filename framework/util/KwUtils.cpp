@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "engine/assets/PackagedAssets.h"
+#include "engine/core/Log.h"
 #include "engine/host/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace jv {
 
@@ -50,6 +55,15 @@ std::optional<std::string> KwUtils::ReadStreamingAssets(const std::string& relat
   return text;
 }
 
+Canvas* KwUtils::RootCanvas() {
+  const Node* node = World::Find("Canvas");
+  return node ? node->GetComponent<Canvas>() : nullptr;
+}
+
+std::shared_ptr<Texture> KwUtils::Snapshoot(Camera& camera, int width, int height) {
+  return Texture::Create(Renderer::Snapshot(camera, width, height));
+}
+
 float KwUtils::safeAreaLeft() { return Screen::safeArea().min.x / Screen::size().x; }
 
 float KwUtils::safeAreaTop() { return 1 - Screen::safeArea().max.y / Screen::size().y; }
@@ -62,6 +76,13 @@ std::uint32_t KwUtils::NameToLayer(const std::vector<std::string>& layerNames) {
   std::uint32_t mask = 0;
   for (const std::string& name : layerNames) mask |= 1u << (Layers::IndexOf(name) & 31);
   return mask;
+}
+
+void KwUtils::SetAllRenderersLayer(Node& node, std::string_view layerName) {
+  const int layer = Layers::IndexOf(layerName);
+  if (layer < 0) return Log::Error("There is no layer {}; add it to Layers", layerName);
+  for (Graphic* graphic : node.GetComponentsInChildren<Graphic>()) graphic->node().layer = layer;
+  for (auto* mesh : node.GetComponentsInChildren<SkinnedMeshRenderer>()) mesh->node().layer = layer;
 }
 
 SkinnedMeshRenderer& KwUtils::Skin2Skeleton(Node& skin, const std::vector<Ref<Node>>& targetBones) {
