@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/host/SystemLanguage.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 #include "game/core/config/Tables.h"
 
 namespace jv {
@@ -17,6 +19,10 @@ std::string LocalizedTexts::GetSystemLanguage() { return ToLower(SystemLanguage:
 
 bool LocalizedTexts::IsChinese() { return GetSystemLanguage().starts_with("chinese"); }
 
+void LocalizedTexts::SetTextSizeByEnglish(Text& text, int size) {
+  if (!IsChinese()) text.SetFontSize(size);
+}
+
 std::string LocalizedTexts::Fill(const std::string& text, fmt::format_args values) {
   try {
     return fmt::vformat(text, values);
@@ -28,6 +34,12 @@ std::string LocalizedTexts::Fill(const std::string& text, fmt::format_args value
 
 std::string UnescapeText(std::string_view text) {
   return ReplaceAll(ReplaceAll(text, "\\n", "\n"), "\\u3000", "\u3000");
+}
+
+void AtTextLocalization(Node& root) {
+  for (Text* text : root.GetComponentsInChildren<Text>()) {
+    if (text->name().starts_with('@')) text->SetText(LocalizedTexts::GetText(text->name()));
+  }
 }
 
 }  // namespace jv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Child.h"
+#include "framework/ui/PopupPanel.h"
+
+namespace jv {
+
+class CanvasGroup;
+
+// The base of the labour, building and technology panels, whose body slides in from below the screen while
+// the "TokenUI" strip and the close button fade in after it. A tap on the background never closes one. At
+// most one is open, not counting one that is sliding out for good.
+class SlidingPanel : public PopupPanel {
+ public:
+  // An override calls this first. It puts the body below the screen.
+  void OnCreate() override;
+
+  // Calls back when the body has arrived.
+  void Show(Callback callBack, float delayTime) override;
+  // Ends a slide-in that is under way, without its callback. When the body has left it calls back, and then
+  // closes if `isAutoDestroy` is set; otherwise the panel stays, taking no taps, until it has slid in again.
+  void Hide(Callback callback, bool isAutoDestroy) override;
+  // Fades the strip and the close button in or out.
+  void ShowUI(bool isShow);
+
+ protected:
+  // The names of the node that slides and of the close button's.
+  explicit SlidingPanel(const char* body = "contain", const char* closeButton = "close");
+
+  // Like Create, but opens nothing and answers none while another sliding panel is open.
+  template <class Panel>
+  static Panel* Open(const std::string& name, Node& parent) {
+    return IsAnyOpen() ? nullptr : &Create<Panel>(name, parent);
+  }
+
+  // What the close button does: slides out for good and gives the main scene its menu back.
+  void CloseToVillage();
+
+ private:
+  static bool IsAnyOpen() { return sLatest && !sLatest->isClosing(); }
+
+  static inline Ref<SlidingPanel> sLatest;
+  Child<> mBody;
+  Child<Image> mCloseImage;
+  Child<CanvasGroup> mStrip{this, "TokenUI"};
+};
+
+}  // namespace jv
