@@ -2,7 +2,9 @@
 
 #include "engine/host/Analytics.h"
 #include "engine/host/Social.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "framework/app/NativeAnswers.h"
 #include "framework/app/OnlineTime.h"
@@ -100,6 +102,13 @@ void KwApplication::SetIsTapticImpactOpened(bool opened) {
 }
 
 void KwApplication::Share(const std::string& imagePath) { Share("", imagePath); }
+
+void KwApplication::Share(const std::string& text, const Texture& image) {
+  const std::filesystem::path file = DataFolder::Path() / "temp_share_image.png";
+  if (DataFolder::Write(file, image.ReadPixels().EncodePng())) Share(text, file.string());
+}
+
+void KwApplication::Share(const Texture& image) { Share("", image); }
 
 void KwApplication::Login() { Social::Authenticate(nullptr); }
 

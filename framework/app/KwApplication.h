@@ -131,6 +131,9 @@ class KwApplication : public Component, public KwTypes {
                          const std::string& emailBody) = 0;
   virtual void Share(const std::string& text, const std::string& imagePath) = 0;
   void Share(const std::string& imagePath);
+  // These write the image into the data folder as a PNG file, and share that.
+  void Share(const std::string& text, const Texture& image);
+  void Share(const Texture& image);
 
   // Accounts and leaderboards. The bodies here use the engine's social service.
   virtual void Login();

@@ -2,11 +2,14 @@
 
 #include "engine/host/Engine.h"
 #include "engine/host/SystemLanguage.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/video/VideoPlayer.h"
 #include "framework/app/KwApplicationStandaloneImp.h"
 #include "framework/timing/Schedule.h"
+#include "framework/ui/CustomButton.h"
 #include "game/core/GameManager.h"
 #include "game/core/config/Sound2DKey2AudioProxy.h"
 #include "game/core/config/Tables.h"
@@ -21,6 +24,12 @@ std::string ConvertLanguage(const std::string& language) {
   return SystemLanguage::name() == "ChineseTraditional" ? "chinesetraditional" : language;
 }
 
+void PassOnHaptic(CustomButton::Haptic haptic) {
+  using Type = KwApplication::TapticImpactType;
+  GameApplication::Instance().TapticImpact(haptic == CustomButton::Haptic::Light ? Type::Light
+                                                                                 : Type::Medium);
+}
+
 void LeaveSplash() {
   const bool firstLaunch = Preferences::GetInt(kFirstSceneKey) == 0;
   Preferences::SetInt(kFirstSceneKey, 1);
@@ -31,8 +40,9 @@ void LeaveSplash() {
 void ScheduleFirstSceneChange(Node& application) {
   const Node* splash = World::Find("SplashNode");
   if (!splash || GameApplication::StartupScene.empty()) return;
-  Schedule::ScheduleOnce(
-      application, [](float) { LeaveSplash(); }, 0);
+  const VideoPlayer* video = splash->GetComponentInChildren<VideoPlayer>();
+  const auto leave = [](float) { LeaveSplash(); };
+  Schedule::ScheduleOnce(application, leave, video ? video->length() : 0);
 }
 
 }  // namespace
@@ -54,7 +64,9 @@ void GameApplication::StartUp() {
   Engine::targetFrameRate = kFramesPerSecond;
   SampleSound2D::OnKey2Audio = &Sound2DKey2AudioProxy::OnKey2Audio;
   SampleSound2D::OnKey2AudioNoParam = &Sound2DKey2AudioProxy::OnKey2AudioNoParam;
+  CustomButton::onHaptic.Add(_instance, PassOnHaptic);
   _instance->Login();
+  Pointer::multiTouchEnabled = false;
   _instance->RegisterLocalNotification();
   GameManager::Init();
   ScheduleFirstSceneChange(_instance->node());

@@ -1,7 +1,35 @@
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/Random.h"
 #include "engine/scene/World.h"
+#include "framework/ui/ParticleSystemTarget.h"
 #include "game/core/GameManager.h"
+#include "game/core/RewardInFlight.h"
 
 namespace jv {
+namespace {
+
+constexpr float kFlyEffectSeconds = 2;
+
+}  // namespace
+
+void GameManager::PlayFlyEffect(const std::string& path, Node& start, Node& target,
+                                std::function<void()> callback) {
+  Node* effect = nullptr;
+  try {
+    effect = &World::Instantiate(path);
+  } catch (const std::exception&) {
+    // A broken effect must not cost the player what it was to carry.
+    if (callback) callback();
+    throw;
+  }
+  const auto arrive = RewardInFlight::Carry(*effect, std::move(callback));
+  effect->Destroy(kFlyEffectSeconds);
+  effect->transform.SetPosition(start.transform.position());
+  for (ParticleSystemTarget* pull : effect->GetComponentsInChildren<ParticleSystemTarget>()) {
+    pull->Target = target;
+    pull->callBack.Add(effect, arrive);
+  }
+}
 
 void GameManager::FlyJadeFrom(Node&, const std::function<void()>& callback) {
   if (callback) callback();
@@ -11,8 +39,26 @@ void GameManager::FlyHappinessFrom(Node&, std::function<void()> callback) {
   if (callback) callback();
 }
 
+void GameManager::PlayFlash(Node& parent) {
+  // What a node draws covers its rectangle, so that is the shape to sparkle on.
+  const Rect shape = parent.transform.rect();
+  Node& flash = PlayEffect("flash", parent);
+  flash.transform.SetLocalPosition(Vec3(0));
+  flash.RequireComponent<ParticleSystem>().emissionShape = [shape] {
+    return Vec3(shape.At({Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f)}), 0);
+  };
+}
+
 Node& GameManager::PlayEffect(const std::string& name, Node& parent) {
   return World::Instantiate("Effect/" + name + "/" + name, &parent);
+}
+
+void GameManager::TranslateEffectSimulationWorldToCustom(Node& node, Node& space) {
+  for (ParticleSystem* system : node.GetComponentsInChildren<ParticleSystem>(Search::All)) {
+    if (system->space != ParticleSystem::Space::World) continue;
+    system->space = ParticleSystem::Space::Custom;
+    system->customSpace = space;
+  }
 }
 
 Node* GameManager::FindGameObjectByNameInAllParent(Node* node, std::string_view name) {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "engine/render/Texture.h"
+#include "engine/storage/DataFolder.h"
 #include "framework/app/KwApplicationStandaloneImp.h"
 #include "tests/support/EngineTest.h"
 
@@ -36,6 +38,15 @@ TEST_F(StandaloneTest, HalfOfTheAdvertsShowUntilDisabledAndRewardsAlwaysPay) {
   bool rewarded = false;
   app.ShowIncentivizedAd([&](bool earned) { rewarded = earned; });
   EXPECT_TRUE(rewarded);
+}
+
+TEST_F(StandaloneTest, ASharedImageReplacesTheFileOfTheLast) {
+  const std::string file = DataFolder::Path() / "temp_share_image.png";
+  const Pixel green = {0, 200, 0, 255};
+  app.Share(*Texture::Create(8, 8));
+  app.Share("look", *Texture::Create(Bitmap(3, 2, green)));
+  EXPECT_EQ(Logged("look -  " + file), 1);
+  EXPECT_EQ(Bitmap::Load(file).pixels, std::vector<Pixel>(6, green));
 }
 
 }  // namespace
