@@ -1,5 +1,6 @@
 #include "framework/util/GPFUtils.h"
 
+#include "engine/animation/Skeleton.h"
 #include "tests/support/EngineTest.h"
 
 namespace jv {
@@ -72,6 +73,30 @@ TEST_F(GPFUtilsTest, AJumpPeaksInTheMiddleOfEachHop) {
   EXPECT_NEAR(glm::distance(node.transform.localPosition(), Vec3(85, 80, 0)), 0, 0.1);
   RunFor(0.6);
   EXPECT_TRUE(landed);
+}
+
+TEST_F(GPFUtilsTest, ASkeletonCallsBackOnceAfterOneLengthOfItsLatestAnimation) {
+  WriteAsset("skeletons/Test.json",
+             R"({"bones": [], "slots": [], "animations": {"wave": {"duration": 1.5}}})");
+  Node& node = Make(R"({"components": {"SkeletonGraphic": {"skeleton": "Test", "color": "#00000000"},
+                                       "SkeletonAnimation": {"skeleton": "Test"}}})");
+  auto& graphic = node.RequireComponent<SkeletonGraphic>();
+  const auto never = [] { ADD_FAILURE(); };
+  int ends = 0;
+  EXPECT_TRUE(
+      GPFUtils::PlaySkeletonAnimation(node.RequireComponent<SkeletonAnimation>(), "wave", false, never));
+  RunFor(1);
+  EXPECT_TRUE(GPFUtils::PlaySkeletonGraphic(graphic, "wave", true, [&] { ++ends; }));
+  EXPECT_EQ(graphic.color(), kWhite);
+  RunFor(1.5);
+  EXPECT_EQ(ends, 0);
+  RunFor(0.1);
+  EXPECT_EQ(ends, 1);
+
+  EXPECT_FALSE(GPFUtils::PlaySkeletonGraphic(graphic, "unknown", false, never));
+  RunFor(3);
+  EXPECT_EQ(graphic.animationName(), "wave");
+  EXPECT_EQ(ends, 1);
 }
 
 TEST_F(GPFUtilsTest, ChangeLayerMovesTheWholeTreeOrNothing) {

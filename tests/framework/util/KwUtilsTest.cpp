@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "framework/util/GPFUtils.h"
 #include "framework/util/SettingReader.h"
 #include "tests/support/EngineTest.h"
 
@@ -35,6 +38,23 @@ TEST_F(KwUtilsTest, ASearchPrefersDirectChildrenAndThenEarlierSubtrees) {
 TEST_F(KwUtilsTest, AnUnknownLayerIsTheMasksTopBit) {
   EXPECT_EQ(KwUtils::NameToLayer({}), 0u);
   EXPECT_EQ(KwUtils::NameToLayer({"Default", "Effect", "Unknown"}), 0x80000005u);
+}
+
+TEST_F(KwUtilsTest, OnlyActiveNodesThatDrawAreMovedToALayer) {
+  Node& root = Make(R"({"children": [{"name": "shown", "components": {"Image": {}}},
+                                     {"name": "hidden", "active": false, "components": {"Image": {}}}]})");
+  KwUtils::SetAllRenderersLayer(root, "UI");
+  EXPECT_EQ(std::tuple(root.layer, root.FindChild("shown")->layer, root.FindChild("hidden")->layer),
+            std::tuple(0, 1, 0));
+}
+
+TEST_F(KwUtilsTest, ASnapshotHoldsTheCamerasViewAndItsCopyIsIndependent) {
+  Make(R"({"name": "Canvas", "components": {"Camera": {"background": "#ff0000"}, "Canvas": {}}})");
+  const auto snapshot = KwUtils::Snapshoot(KwUtils::RootCanvas()->worldCamera(), 6, 4);
+  const auto copy = GPFUtils::TextureToTexture2D(*snapshot);
+  snapshot->EditPixels().At(5, 3) = {};
+  EXPECT_EQ(copy->size(), Vec2(6, 4));
+  EXPECT_EQ(copy->ReadPixels().At(5, 3), (Pixel{255, 0, 0, 255}));
 }
 
 TEST_F(KwUtilsTest, ASkinIsRebuiltOnTheBonesOfTheSameNames) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/host/SystemLanguage.h"
+#include "engine/ui/Text.h"
 #include "game/core/config/LocalizedTexts.h"
 #include "tests/support/EngineTest.h"
 
@@ -105,6 +106,24 @@ TEST_F(TablesTest, TextsAreFilledInAndUnescapedOnlyOnRequest) {
   EXPECT_EQ(UnescapeText(LocalizedTexts::GetText("@2")), "　a\nb\n");
   EXPECT_EQ(LocalizedTexts::GetText("@404"), "@404");
   EXPECT_EQ(Logged("@404"), 1);
+}
+
+TEST_F(TablesTest, ThePassFillsTheActiveTextsThatAreNamedByAKey) {
+  WriteTable("StringTemplate", {"@1%^%one"});
+  Node& root = Make(R"({"name": "@1", "components": {"Text": {}}, "children": [
+      {"name": "plain", "components": {"Text": {"text": "kept"}}},
+      {"name": "@404", "components": {"Text": {}}},
+      {"active": false, "children": [{"name": "@1", "components": {"Text": {"text": "hidden"}}}]}]})");
+  AtTextLocalization(root);
+  std::vector<std::string> texts;
+  for (const Text* text : root.GetComponentsInChildren<Text>(Search::All)) texts.push_back(text->text());
+  EXPECT_THAT(texts, ElementsAre("one", "kept", "@404", "hidden"));
+
+  Text& text = root.RequireComponent<Text>();
+  LocalizedTexts::SetTextSizeByEnglish(text, 17);
+  SystemLanguage::Set("ChineseSimplified");
+  LocalizedTexts::SetTextSizeByEnglish(text, 40);
+  EXPECT_EQ(text.fontSize(), 17);
 }
 
 TEST_F(TablesTest, TheShippedTablesParseAndAgreeOnTheirTextKeys) {

@@ -1,0 +1,105 @@
+#include "engine/video/VideoPlayer.h"
+
+#include "engine/assets/PackagedAssets.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/render/View.h"
+#include "tests/support/EngineTest.h"
+
+namespace jv {
+namespace {
+
+class VideoPlayerTest : public EngineTest {
+ protected:
+  void Draw() const {
+    DrawList list;
+    View(node.RequireComponent<Camera>(), Vec2(100)).Draw(list);
+  }
+  // Which of red, green and blue are lit in the texture at these fractions from its upper left corner.
+  std::string ColourAt(float x = 0.5f, float y = 0.2f) const {
+    Draw();
+    const Bitmap picture = player.texture()->ReadPixels();
+    const Pixel pixel = picture.At(x * picture.width, y * picture.height);
+    EXPECT_EQ(pixel[3], 255);
+    return std::string(pixel[0] > 200, 'r') + std::string(pixel[1] > 200, 'g') +
+           std::string(pixel[2] > 200, 'b');
+  }
+
+  Node& node = Make(R"({"components": {"Camera": {}, "VideoPlayer": {"clip": "video/red_then_blue"}}})");
+  VideoPlayer& player = node.RequireComponent<VideoPlayer>();
+  const std::string video = PackagedAssets::Read("video/red_then_blue.mp4");
+  TempFolder folder;
+};
+
+TEST_F(VideoPlayerTest, AClipPlaysUprightAndInTimeAndStaysOnItsLastPicture) {
+  EXPECT_FLOAT_EQ(player.length(), 1);
+  RunFor(1);
+  EXPECT_EQ(player.texture(), nullptr);
+  player.Play();
+  EXPECT_EQ(player.texture()->size(), Vec2(50, 30));
+  EXPECT_EQ(ColourAt(), "r");
+  EXPECT_EQ(ColourAt(0.99f, 0.99f), "rgb");
+  RunFor(0.47);
+  EXPECT_EQ(ColourAt(), "r");
+  RunFor(0.05);
+  EXPECT_EQ(ColourAt(), "b");
+  RunFor(0.6);
+  EXPECT_FALSE(player.isPlaying());
+  EXPECT_EQ(ColourAt(), "b");
+}
+
+TEST_F(VideoPlayerTest, AFileLoopsIntoATextureOfAnotherSize) {
+  folder.Write("a:b.mp4", video);
+  player.SetFile(folder.path() / "a:b.mp4");
+  player.SetTargetTexture(Texture::Create(33, 77));
+  player.loop = true;
+  player.Play();
+  RunFor(0.25);
+  for (const char* colour : {"r", "b", "r", "b", "r"}) {
+    EXPECT_EQ(ColourAt(), colour);
+    RunFor(0.5);
+  }
+  EXPECT_EQ(ColourAt(0.99f, 0.99f), "rgb");
+}
+
+TEST_F(VideoPlayerTest, WhatIsNoLocalMp4IsLoggedByNameAndLeavesNoVideo) {
+  const std::string good = PackagedAssets::PathOf("video/red_then_blue.mp4");
+  folder.Write("empty.mp4", "");
+  folder.Write("cut.mp4", video.substr(0, 500));
+  folder.Write("good.mp4", video);
+  folder.Write("list.mp4", "ffconcat version 1.0\nfile good.mp4\n");
+  std::vector<std::string> files = {"concat:" + good};
+  for (const char* name : {"absent.mp4", "empty.mp4", "cut.mp4", "list.mp4"})
+    files.push_back(folder.path() / name);
+  for (const std::string& file : files) {
+    player.SetFile(good);
+    player.SetFile(file);
+    player.Play();
+    EXPECT_EQ(Logged(file), 1) << file;
+    EXPECT_EQ(player.length(), 0);
+    EXPECT_FALSE(player.isPlaying());
+  }
+  Make(R"({"components": {"VideoPlayer": {"clip": "video/none", "autoPlay": true}}})");
+  RunFrames();
+  EXPECT_EQ(Logged("video/none.mp4"), 1);
+}
+
+TEST_F(VideoPlayerTest, DamageAnywhereInAFileIsSurvived) {
+  player.loop = true;
+  for (int i = 0; i < 200; ++i) {
+    std::string damaged = video;
+    damaged[Random::Range(0, static_cast<int>(video.size()))] ^= static_cast<char>(Random::Range(1, 256));
+    folder.Write("damaged.mp4", damaged);
+    player.SetFile(folder.path() / "damaged.mp4");
+    player.Play();
+    for (int draws = 0; draws < 3; ++draws) {
+      RunFor(0.45);
+      Draw();
+    }
+  }
+  EXPECT_GT(Logged("damaged.mp4 cannot be played"), 0);
+}
+
+}  // namespace
+}  // namespace jv
