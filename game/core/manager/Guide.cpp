@@ -2,6 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "game/core/GameManager.h"
+#include "game/core/MainScene.h"
 
 namespace jv {
 namespace {
@@ -35,7 +36,9 @@ void GameManager::MendGuide() {
 }
 
 bool GameManager::isMainSceneBuildBtnClick() { return IsPending(1); }
-void GameManager::SetIsMainSceneBuildBtnClick() { Complete(1); }
+void GameManager::SetIsMainSceneBuildBtnClick() {
+  if (Complete(1) && mainScene) mainScene->ccfingerBuild->SetActive(false);
+}
 
 bool GameManager::isBuildUpgrageClick() { return IsPending(2); }
 void GameManager::SetIsBuildUpgrageClick() { Complete(2); }
@@ -50,7 +53,9 @@ bool GameManager::isClickWorkPromptShow() { return IsPending(5); }
 void GameManager::SetIsClickWorkPromptShow() { Complete(5); }
 
 bool GameManager::isClickMainSceneWorkBtn() { return IsPending(6); }
-void GameManager::SetIsClickMainSceneWorkBtn() { Complete(6); }
+void GameManager::SetIsClickMainSceneWorkBtn() {
+  if (Complete(6) && mainScene) mainScene->ccfingerWork->SetActive(false);
+}
 
 bool GameManager::isWorkPromptShow() { return IsPending(7); }
 void GameManager::SetIsWorkPromptShow() { Complete(7); }

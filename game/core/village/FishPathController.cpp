@@ -1,0 +1,29 @@
+#include "game/core/village/FishPathController.h"
+
+#include "engine/animation/PathAnimator.h"
+#include "engine/scene/ComponentType.h"
+#include "framework/timing/Schedule.h"
+
+namespace jv {
+namespace {
+
+const ComponentType<FishPathController> kType("FishPathController");
+
+}  // namespace
+
+void FishPathController::OnStart() {
+  const std::vector<PathAnimator*> found = node().GetComponentsInChildren<PathAnimator>();
+  paths.assign(found.begin(), found.end());
+  SwitchPlay();
+}
+
+void FishPathController::SwitchPlay() {
+  if (paths.empty()) return;
+  PathAnimator& path = *paths[index];
+  Schedule::ScheduleOnce(
+      node(), [this](float) { SwitchPlay(); }, path.duration());
+  index = (index + 1) % paths.size();
+  path.Restart();
+}
+
+}  // namespace jv

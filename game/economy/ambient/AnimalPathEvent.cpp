@@ -1,0 +1,57 @@
+#include "game/economy/ambient/AnimalPathEvent.h"
+
+#include <utility>
+
+#include "engine/animation/PathAnimator.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/Tweens.h"
+#include "engine/core/Random.h"
+#include "engine/scene/ComponentType.h"
+#include "framework/timing/Schedule.h"
+#include "framework/util/GPFUtils.h"
+
+namespace jv {
+namespace {
+
+const ComponentType<AnimalPathEvent> kType("AnimalPathEvent");
+
+constexpr float kFadeInSeconds = 0.5f;
+
+}  // namespace
+
+void AnimalPathEvent::Read(ComponentFields& fields) {
+  fields.Read("runAniName", runAniName);
+  fields.Read("idleAniName", idleAniName);
+  fields.Read("idleDurationMinMax", idleDurationMinMax);
+  fields.Read("pathResetDurationMinMax", pathResetDurationMinMax);
+}
+
+void AnimalPathEvent::OnStart() {
+  animalSpine = node().GetComponentInChildren<SkeletonGraphic>();
+  mPath = node().RequireComponent<PathAnimator>();
+  mPath->onEvent.Add(this, [this](const std::string& event) {
+    if (event == "idle") Idle();
+    if (event == "end") Vanish();
+  });
+}
+
+void AnimalPathEvent::Idle() {
+  GPFUtils::PlaySkeletonGraphic(*animalSpine, idleAniName, true);
+  Wait(idleDurationMinMax, [this] { GPFUtils::PlaySkeletonGraphic(*animalSpine, runAniName, true); });
+}
+
+void AnimalPathEvent::Vanish() {
+  animalSpine->SetAlpha(0);
+  Wait(pathResetDurationMinMax, [this] { Tweens::Fade(*animalSpine, 1, kFadeInSeconds); });
+}
+
+void AnimalPathEvent::Wait(Vec2 minMax, Callback then) {
+  mPath->Pause();
+  const auto walkOn = [this, then = std::move(then)](float) {
+    then();
+    mPath->Resume();
+  };
+  Schedule::ScheduleOnce(node(), walkOn, Random::Range(minMax.x, minMax.y));
+}
+
+}  // namespace jv
