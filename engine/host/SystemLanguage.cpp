@@ -10,6 +10,18 @@ namespace {
 
 std::string sName;
 
+std::string NameOfLocale(std::string_view language, std::string_view country) {
+  if (language == "zh") {
+    if (country.empty()) return "Chinese";
+    return country == "TW" || country == "HK" || country == "MO" ? "ChineseTraditional" : "ChineseSimplified";
+  }
+  static const std::map<std::string_view, const char*> kNames{
+      {"C", "English"},  {"de", "German"},   {"en", "English"}, {"es", "Spanish"},    {"fr", "French"},
+      {"it", "Italian"}, {"ja", "Japanese"}, {"ko", "Korean"},  {"pt", "Portuguese"}, {"ru", "Russian"}};
+  const auto found = kNames.find(language);
+  return found == kNames.end() ? "Unknown" : found->second;
+}
+
 }  // namespace
 
 const std::string& SystemLanguage::name() {
@@ -22,17 +34,5 @@ const std::string& SystemLanguage::name() {
 }
 
 void SystemLanguage::Set(std::string name) { sName = std::move(name); }
-
-std::string SystemLanguage::NameOfLocale(std::string_view language, std::string_view country) {
-  if (language == "zh") {
-    if (country.empty()) return "Chinese";
-    return country == "TW" || country == "HK" || country == "MO" ? "ChineseTraditional" : "ChineseSimplified";
-  }
-  static const std::map<std::string_view, const char*> kNames{
-      {"C", "English"},  {"de", "German"},   {"en", "English"}, {"es", "Spanish"},    {"fr", "French"},
-      {"it", "Italian"}, {"ja", "Japanese"}, {"ko", "Korean"},  {"pt", "Portuguese"}, {"ru", "Russian"}};
-  const auto found = kNames.find(language);
-  return found == kNames.end() ? "Unknown" : found->second;
-}
 
 }  // namespace jv

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace jv {
 
@@ -12,9 +11,6 @@ class SystemLanguage {
   // Follows the system's locale unless it has been set.
   static const std::string& name();
   static void Set(std::string name);
-
-  // The name for a locale's two codes, such as "zh" and "TW".
-  static std::string NameOfLocale(std::string_view language, std::string_view country);
 };
 
 }  // namespace jv

@@ -1,0 +1,99 @@
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/animation/Tweens.h"
+#include "engine/core/Time.h"
+#include "tests/support/EngineTest.h"
+
+namespace jv {
+namespace {
+
+class TweenTest : public EngineTest {
+ protected:
+  Node& node = World::CreateNode("node");
+  Vec2& position = node.transform.anchoredPosition;
+};
+
+TEST(EaseTest, CurvesHaveTheirKnownValues) {
+  const std::tuple<Ease, float, float> cases[] = {
+      {Ease::Linear, 0.3f, 0.3f},         {Ease::InSine, 0.5f, 0.29289f},
+      {Ease::InOutSine, 0.25f, 0.14645f}, {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutQuart, 0.5f, 0.9375f},
+      {Ease::InBack, 0.5f, -0.08770f},    {Ease::OutBack, 0.5f, 1.08770f},
+      {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutElastic, 0.5f, 0.5f},
+      {Ease::InOutElastic, 0.6f, 1.125f}, {Ease::InOutElastic, 1, 1}};
+  for (const auto& [ease, progress, value] : cases)
+    EXPECT_NEAR(Evaluate(ease, progress), value, 1e-4f) << int(ease);
+}
+
+TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndTheStartCallback) {
+  bool done = false;
+  Tweens::AnchorPosX(node, 200, 1).SetDelay(0.5f).OnStart([&] { position.x = 100; }).OnComplete([&] {
+    done = true;
+  });
+  RunFor(0.4);
+  EXPECT_EQ(position.x, 0);
+  RunFor(0.6);
+  EXPECT_NEAR(position.x, 175, 0.01f);
+  RunFrames(29);
+  EXPECT_FALSE(done);
+  RunFrames();
+  EXPECT_TRUE(done);
+  EXPECT_EQ(position.x, 200);
+}
+
+TEST_F(TweenTest, AChainLosesNoTimeBetweenItsLinks) {
+  Callback next;
+  next = [&] { Tweens::AnchorPosX(node, position.x + 25, 0.025f).SetEase(Ease::Linear).OnComplete(next); };
+  next();
+  RunFor(1);
+  EXPECT_NEAR(position.x, 1000, 0.1f);
+}
+
+TEST_F(TweenTest, TweensOfNoDurationCompleteAndCannotHangAFrame) {
+  int completed = 0;
+  Callback again;
+  again = [&] { Tweens::AnchorPosY(node, static_cast<float>(++completed), 0).OnComplete(again); };
+  again();
+  RunFrames();
+  EXPECT_GT(completed, 1);
+  EXPECT_EQ(position.y, completed - 1);
+}
+
+TEST_F(TweenTest, KillingStopsWithoutCompletingAlsoFromACallback) {
+  Node& other = World::CreateNode("other");
+  const auto never = [] { FAIL(); };
+  Tweens::Scale(node, 2, 0.5f).OnComplete([&] {
+    Tweens::KillId("slide");
+    Tweens::Kill(other);
+  });
+  Tweens::AnchorPosX(node, 60, 1).SetEase(Ease::Linear).SetId("slide").OnComplete(never);
+  Tweens::Scale(other, 2, 1).OnComplete(never);
+  Tweens::AnchorPosY(node, 60, 1).SetEase(Ease::Linear);
+  Tweens::Scale(node, 9, 0).SetDelay(2).OnStart(Tweens::KillAll).OnComplete(never);
+  RunFor(3);
+  EXPECT_NEAR(position.x, 29, 0.01f);
+  EXPECT_EQ(position.y, 60);
+  EXPECT_EQ(node.transform.localScale, Vec3(2));
+}
+
+TEST_F(TweenTest, LoopsBackAndForthOnRealTime) {
+  Time::timeScale = 0;
+  Tweens::AnchorPosX(node, 10, 1);
+  Tweens::AnchorPosY(node, 10, 1)
+      .SetEase(Ease::Linear)
+      .SetLoops(Tween::kForever, Tween::Loop::BackAndForth)
+      .SetUnscaled();
+  RunFor(5.25);
+  EXPECT_EQ(position.x, 0);
+  EXPECT_NEAR(position.y, 7.5f, 0.01f);
+}
+
+TEST_F(TweenTest, RotatesByTheShortestWay) {
+  node.transform.localRotation = Euler({0, 0, 350});
+  Tweens::LocalRotate(node, {0, 0, 10}, 1).SetEase(Ease::Linear);
+  RunFor(0.5);
+  EXPECT_NEAR((node.transform.localRotation * Vec3(1, 0, 0)).x, 1, 1e-4f);
+}
+
+}  // namespace
+}  // namespace jv

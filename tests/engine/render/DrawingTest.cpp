@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include "engine/assets/PackagedAssets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/View.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "tests/support/StageTest.h"
+
+namespace jv {
+namespace {
+
+using DrawingTest = StageTest;
+
+TEST_F(DrawingTest, SlicedKeepsItsBordersAndFilledShowsAPart) {
+  auto& image = Put(R"({"size": [160, 80], "components": {"Image": {"sprite": "test/frame"}}})")
+                    .RequireComponent<Image>();
+  EXPECT_EQ(PixelAt(Shot(), 50, 0), kRedPixel);
+
+  image.type = Image::Type::Sliced;
+  Bitmap shot = Shot();
+  EXPECT_EQ(PixelAt(shot, 50, 20), kGreenPixel);
+  EXPECT_EQ(PixelAt(shot, 75, 0), kRedPixel);
+  EXPECT_EQ(PixelAt(shot, 81, 0), kBlackPixel);
+
+  image.type = Image::Type::Filled;
+  image.fillFrom = Image::Side::Top;
+  image.SetFillAmount(0.25f);
+  shot = Shot();
+  EXPECT_EQ(PixelAt(shot, 0, 21), kGreenPixel);
+  EXPECT_EQ(PixelAt(shot, 0, 19), kBlackPixel);
+
+  image.SetNativeSize();
+  EXPECT_EQ(image.transform().rect().size(), Vec2(30));
+}
+
+TEST_F(DrawingTest, MasksClipGroupsFadeAndGridsArrange) {
+  Put(R"({"size": [100, 100], "components": {"Mask": {}, "CanvasGroup": {"alpha": 0.5}}, "children": [
+           {"components": {"CanvasGroup": {"alpha": 0.5}, "GridLayout": {"cell": [80, 20], "spacing": [10, 10], "columns": 2}},
+            "children": [{"components": {"Image": {"color": "#ff0000"}}}, {"active": false},
+                         {"components": {"Image": {"color": "#00ff00"}}}, {"components": {"Image": {"color": "#0000ff"}}}]}]})");
+  const Bitmap shot = Shot();
+  EXPECT_EQ(PixelAt(shot, -30, 15), (Pixel{64, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(shot, 49, 15), (Pixel{0, 64, 0, 255}));
+  EXPECT_EQ(PixelAt(shot, -30, -15), (Pixel{0, 0, 64, 255}));
+  EXPECT_EQ(PixelAt(shot, 50, 15), kBlackPixel);
+  EXPECT_EQ(PixelAt(shot, 0, 15), kBlackPixel);
+}
+
+TEST_F(DrawingTest, SpritesOfOnePageAreOneDrawCallAndUnseenOnesAreLeftOut) {
+  for (const char* x : {"0", "50", "-50", "500"}) {
+    Put(std::string(R"({"components": {"Image": {"sprite": "test/frame"}}, "position": [)") + x + ", 0]}");
+  }
+  DrawList list;
+  View(*Camera::Main(), Vec2(kSide)).Draw(list);
+  EXPECT_EQ(list.batches().size(), 1u);
+  EXPECT_EQ(list.vertices().size(), 12u);
+}
+
+TEST_F(DrawingTest, BlurSpreadsAnEdgeAsFarAsItsSizeAndFollowsChangedPixels) {
+  auto& image =
+      Put(R"({"size": [200, 200], "components": {"RawImage": {"blur": 0}}})").RequireComponent<RawImage>();
+  image.texture = Texture::Create(Bitmap(kSide, kSide, kBlackPixel));
+  Shot();
+  std::fill_n(image.texture->EditRows(0, 100).pixels.begin(), kSide * 100, kWhitePixel);
+  EXPECT_EQ(PixelAt(Shot(), 0, 1), kWhitePixel);
+
+  // One deviation from a step, a Gaussian has covered 84 percent.
+  for (const int size : {9, 30}) {
+    image.material->SetFloat("_Size", static_cast<float>(size));
+    const Bitmap shot = Shot();
+    EXPECT_NEAR(PixelAt(shot, 0, size / 3)[0], 218, 12);
+    EXPECT_NEAR(PixelAt(shot, 0, -1 - size / 3)[0], 37, 12);
+    EXPECT_GE(PixelAt(shot, 99, 99)[0], 252);
+  }
+}
+
+TEST_F(DrawingTest, ASnapshotSurvivesPngAndABrokenPictureIsNamedOnce) {
+  Put(R"({"position": [20, 30], "components": {"Image": {"sprite": "test/frame"}}})");
+  const Bitmap shot = Shot();
+  WriteAsset("shot.png", shot.EncodePng());
+  EXPECT_EQ(Bitmap::Load(PackagedAssets::PathOf("shot.png")).pixels, shot.pixels);
+
+  WriteAsset("textures/Torn.json", R"({"size": [200, 200]})");
+  WriteAsset("textures/Torn.half.png", shot.EncodePng().substr(0, 60));
+  Put(R"({"components": {"RawImage": {"texture": "Torn"}}})");
+  Shot();
+  EXPECT_EQ(Shot().pixels, shot.pixels);
+  EXPECT_EQ(Logged("Torn.half.png: cannot be read as a picture"), 1);
+  expectedFaults = 1;
+}
+
+}  // namespace
+}  // namespace jv

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "tests/support/StageTest.h"
+
+namespace jv {
+namespace {
+
+using TemplateTest = StageTest;
+
+TEST_F(TemplateTest, AnIncludeIsChangedFieldByField) {
+  WriteAsset("prefabs/Button.json", R"({"name": "button", "size": [80, 20], "position": [1, 2],
+      "components": {"Image": {"sprite": "test/frame", "hit": true}, "Mask": {}},
+      "children": [{"name": "box", "children": [{"name": "label", "components": {"Text": {"text": "OK", "size": 9}}}]}]})");
+  const Node& copy =
+      Put(R"({"include": "Button", "position": [5, 6], "components": {"Image": {"hit": false}, "Mask": null},
+      "overrides": {"label": {"name": "@1", "components": {"Text": {"size": 12}}}}, "children": [{"name": "extra"}]})");
+
+  EXPECT_EQ(copy.name, "button");
+  EXPECT_EQ(copy.transform.anchoredPosition, Vec2(5, 6));
+  EXPECT_EQ(copy.transform.sizeDelta, Vec2(80, 20));
+  ASSERT_EQ(copy.components().size(), 1u);
+  EXPECT_TRUE(copy.RequireComponent<Image>().sprite() && !copy.RequireComponent<Image>().takesHits());
+  EXPECT_EQ(copy.children().back()->name, "extra");
+  const auto& label = copy.FindDescendant("@1")->RequireComponent<Text>();
+  EXPECT_EQ(label.text(), "OK");
+  EXPECT_EQ(label.fontSize(), 12);
+}
+
+TEST_F(TemplateTest, ABadTemplateIsNamedWithItsNodeAndFieldAndLeavesNothing) {
+  WriteAsset("prefabs/Loop.json", R"({"children": [{"include": "Loop"}]})");
+  WriteAsset("skeletons/Odd.json", R"({"bones": [{"name": "arm", "parent": "body"}]})");
+  const std::pair<std::string, std::string> cases[] = {
+      {"{\n\"name\": }", "line 2"},
+      {"[]", "must be an object"},
+      {std::string(5000, '['), "nested too deeply"},
+      {R"({"name": "a", "children": [{"name": "b", "size": [1]}]})",
+       "a/b: size: must be a list of 2 numbers"},
+      {R"({"name": "a", "colour": 1})", "a: has no field \"colour\""},
+      {R"({"name": "a", "components": {"Imag": {}}})",
+       "a: components: Imag: there is no such component type"},
+      {R"({"components": {"Image": {"sprite": "test/none"}}})",
+       "Image: sprite: there is no sprite test/none"},
+      {R"({"components": {"Image": {"color": "#12"}}})", "color: must be a colour"},
+      {R"({"components": {"Image": {"type": "tiled"}}})", "must be one of simple, sliced, filled"},
+      {R"({"components": {"RawImage": {"texture": "None"}}})", "textures/None.json: there is no such asset"},
+      {R"({"components": {"ScrollView": {"content": "gone"}}})", "content: there is no node named \"gone\""},
+      {R"({"components": {"SkeletonGraphic": {"skeleton": "Odd"}}})", "skeletons/Odd.json: bones[0]: parent"},
+      {R"({"include": "Missing"})", "prefabs/Missing.json: there is no such asset"},
+      {R"({"include": "Loop"})", "prefabs/Loop.json: includes itself"},
+      {R"({"overrides": {"label": {}}})", "overrides: label: the included template has no node"},
+  };
+  for (const auto& [json, problem] : cases) {
+    const auto put = [this, text = json] { Put(text); };
+    EXPECT_THAT(put, testing::ThrowsMessage<AssetError>(
+                         testing::AllOf(testing::StartsWith("prefabs/Test"), testing::HasSubstr(problem))));
+  }
+  EXPECT_TRUE(canvas.children().empty());
+}
+
+TEST_F(TemplateTest, RectanglesFollowTheirAnchorsAndPointsMapBothWays) {
+  const Node& bar =
+      Put(R"({"anchor": [0, 1, 1, 1], "pivot": [0.5, 1], "position": [0, -10], "size": [-40, 30], "scale": 2,
+                            "children": [{"anchor": [1, 0], "rotation": 90, "size": [4, 4]}]})");
+  EXPECT_EQ(bar.transform.rect(), (Rect{{-80, -30}, {80, 0}}));
+  Transform& corner = bar.children().front()->transform;
+  EXPECT_EQ(corner.position(), Vec3(160, 30, 0));
+  EXPECT_LT(glm::distance(TransformPoint(corner.localToWorld(), {1, 0, 0}), Vec3(160, 32, 0)), 1e-4f);
+
+  canvas.transform.sizeDelta.x = 300;
+  EXPECT_EQ(corner.position(), Vec3(260, 30, 0));
+  corner.SetPosition({10, 20, 4});
+  EXPECT_EQ(corner.localPosition(), Vec3(5, -35, 2));
+}
+
+TEST_F(TemplateTest, ResourcesAreSharedAndFreedOnceNothingHoldsThem) {
+  Node& node = Put(R"({"components": {"Image": {"sprite": "test/frame"}}})");
+  const std::weak_ptr<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("UI/test");
+  Resources::UnloadUnused();
+  EXPECT_EQ(Sprite::Load("test/frame"), node.RequireComponent<Image>().sprite());
+  node.Destroy();
+  RunFrames();
+  Resources::UnloadUnused();
+  EXPECT_TRUE(atlas.expired());
+}
+
+}  // namespace
+}  // namespace jv

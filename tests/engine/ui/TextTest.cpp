@@ -1,0 +1,84 @@
+#include "engine/ui/Text.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/text/Font.h"
+#include "tests/support/StageTest.h"
+
+namespace jv {
+namespace {
+
+class TextTest : public StageTest {
+ protected:
+  // Round the bright pixels, in canvas units.
+  static Rect Ink() {
+    const Bitmap shot = Shot();
+    Rect ink{Vec2(kSide), Vec2(-kSide)};
+    for (int i = 0; i < kSide * kSide; ++i) {
+      const glm::ivec2 point(i % kSide - kSide / 2, i / kSide - kSide / 2);
+      if (PixelAt(shot, point.x, point.y)[0] > 128)
+        ink = {glm::min(ink.min, Vec2(point)), glm::max(ink.max, Vec2(point + 1))};
+    }
+    return ink;
+  }
+};
+
+TEST_F(TextTest, BreaksLinesByLatinAndChineseRules) {
+  const std::pair<const char*, std::vector<std::u32string>> cases[] = {
+      {"rice and jade", {U"rice and", U"jade"}},
+      {"一二三四五六七", {U"一二三四", U"五六七"}},
+      {"一二三四，五", {U"一二三", U"四，五"}},
+      {"一二三（四）", {U"一二三", U"（四）"}},
+      {"a\n\nb\n", {U"a", U"", U"b", U""}},
+      {"00000000000", {U"0000000", U"0000"}},
+      {"a\xE4\xB8", {U"a\uFFFD"}},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::vector<std::u32string> lines;
+    for (const TextLine& line : BreakLines(text, Font::Get(false), 4.5f)) lines.push_back(line.characters);
+    EXPECT_EQ(lines, expected) << text;
+  }
+}
+
+TEST_F(TextTest, IsAlignedWrappedAndShrunkInItsRectangle) {
+  const auto ink = [this](const std::string& fields) {
+    Put(R"({"size": [100, 100], "components": {"Text": {"size": 20, )" + fields + "}}}").Destroy();
+    const Rect drawn = Ink();
+    RunFrames();
+    return drawn;
+  };
+  EXPECT_LT(glm::length(ink(R"("text": "田")").center()), 3);
+  EXPECT_LT(glm::distance(ink(R"("text": "田", "align": "left", "valign": "top")").center(), Vec2(-40, 38)),
+            3);
+  EXPECT_LT(
+      glm::distance(ink(R"("text": "田", "align": "right", "valign": "bottom")").center(), Vec2(40, -38)), 3);
+  EXPECT_NEAR(ink(R"("text": "田田田田田田田田")").size().x, 155, 5);
+  EXPECT_NEAR(ink(R"("text": "田田田田田田田田", "wrap": true)").size().y, 40, 5);
+  EXPECT_NEAR(ink(R"("text": "田田田田田田田田", "shrink": true)").size().x, 95, 5);
+
+  const Node& log = Put(
+      R"({"size": [100, 0], "components": {"Text": {"size": 20, "wrap": true, "text": "田田田田田田\n田"}}})");
+  EXPECT_EQ(log.RequireComponent<Text>().preferredHeight(), 75);
+}
+
+TEST_F(TextTest, IsRasterisedForTheScreenWhateverTheCanvasUnit) {
+  Put(R"({"components": {"Text": {"size": 40, "text": "Jade 玉"}}})").Destroy();
+  const Bitmap native = Shot();
+  RunFrames();
+  Put(R"({"scale": 4, "components": {"Canvas": {}, "Text": {"size": 10, "text": "Jade 玉"}}})");
+  EXPECT_EQ(Shot().pixels, native.pixels);
+}
+
+TEST_F(TextTest, StaysRightWhenTheGlyphAtlasRunsFull) {
+  Put(R"({"components": {"Text": {"size": 40, "text": "Jade 玉"}}})");
+  const Bitmap before = Shot();
+  auto& offScreen =
+      Put(R"({"position": [0, 900], "components": {"Text": {"text": "稻米"}}})").RequireComponent<Text>();
+  for (int size = 200; GlyphAtlas::generation() == 0; ++size) {
+    offScreen.SetFontSize(size);
+    ASSERT_EQ(Shot().pixels, before.pixels);
+  }
+}
+
+}  // namespace
+}  // namespace jv
