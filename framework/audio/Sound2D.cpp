@@ -1,5 +1,7 @@
 #include "framework/audio/Sound2D.h"
 
+#include <utility>
+
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -13,9 +15,9 @@ namespace {
 constexpr std::string_view kEffectMuteKey = "IsSoundEffectMute";
 constexpr std::string_view kBackgroundMuteKey = "IsBackgroundMute";
 
-bool ReadSwitch(std::optional<bool>& cache, std::string_view key) {
-  if (!cache) cache = Preferences::GetInt(key, 0) == 1;
-  return *cache;
+bool ReadSwitch(std::string_view key, bool& firstRead, bool& cache) {
+  if (std::exchange(firstRead, false)) cache = Preferences::GetInt(key, 0) == 1;
+  return cache;
 }
 
 void FadeVolume(AudioSource& source, float volume, float duration) {
@@ -100,7 +102,9 @@ void Sound2D::StopBackground() {
   sLastClipResName.clear();
 }
 
-bool Sound2D::IsSoundEffectMute() { return ReadSwitch(sIsSoundEffectMute, kEffectMuteKey); }
+bool Sound2D::IsSoundEffectMute() {
+  return ReadSwitch(kEffectMuteKey, sFirstReadSoundEffectMute, sIsSoundEffectMute);
+}
 
 void Sound2D::SetIsSoundEffectMute(bool mute) {
   Preferences::SetInt(kEffectMuteKey, mute ? 1 : 0);
@@ -108,7 +112,9 @@ void Sound2D::SetIsSoundEffectMute(bool mute) {
   for (const Ref<AudioSource>& source : sAudioEffectSourceBuffer) source->SetMute(mute);
 }
 
-bool Sound2D::IsBackgroundMute() { return ReadSwitch(sIsBackgroundMute, kBackgroundMuteKey); }
+bool Sound2D::IsBackgroundMute() {
+  return ReadSwitch(kBackgroundMuteKey, sFirstReadBackgroundMute, sIsBackgroundMute);
+}
 
 void Sound2D::SetIsBackgroundMute(bool mute) {
   Preferences::SetInt(kBackgroundMuteKey, mute ? 1 : 0);
@@ -122,7 +128,11 @@ void Sound2D::OnCreate() {
 }
 
 void Sound2D::OnFrame() {
-  std::erase_if(sAudioEffectSources, [](const auto& play) { return !play.second->isPlaying(); });
+  for (const auto& [playId, source] : sAudioEffectSources) {
+    if (!source->isPlaying()) mWaitRemoveList.push_back(playId);
+  }
+  for (const int playId : mWaitRemoveList) sAudioEffectSources.erase(playId);
+  mWaitRemoveList.clear();
 }
 
 }  // namespace jv

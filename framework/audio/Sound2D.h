@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,15 +41,20 @@ class Sound2D : public Component {
   static AudioSource& TakeEffectSource();
 
   static inline Ref<Sound2D> _instance;
-  // None until the preference has been read.
-  static inline std::optional<bool> sIsSoundEffectMute;
-  static inline std::optional<bool> sIsBackgroundMute;
+  // Each switch is read from the preferences once.
+  static inline bool sFirstReadSoundEffectMute = true;
+  static inline bool sIsSoundEffectMute = false;
+  static inline bool sFirstReadBackgroundMute = true;
+  static inline bool sIsBackgroundMute = false;
   static inline Ref<AudioSource> sAudioBackgroundSource;
   static inline std::string sLastClipResName;
   // The plays that may still be sounding, by id, and the pool that their sources come from.
   static inline std::map<int, Ref<AudioSource>> sAudioEffectSources;
   static inline std::vector<Ref<AudioSource>> sAudioEffectSourceBuffer;
   static inline int sAutomaticId = 0;
+
+  // The plays that OnFrame has found ended; empty between frames.
+  std::vector<int> mWaitRemoveList;
 };
 
 }  // namespace jv

@@ -9,7 +9,8 @@ namespace jv {
 
 SpritePtr UGUIAtlas::GetSprite(AtlasType type, const std::string& name) {
   constexpr std::array kResources{"UI/game", "UI/Build", "UI/Tech"};
-  SpriteAtlasInfo& info = Immortal<std::map<AtlasType, SpriteAtlasInfo>>()[type];
+  auto& atlas = Immortal<std::map<AtlasType, SpriteAtlasInfo>>();
+  SpriteAtlasInfo& info = atlas[type];
   if (!info.spriteAtlas)
     info.spriteAtlas = Resources::Load<SpriteAtlas>(kResources.at(static_cast<std::size_t>(type)));
   const auto found = info.sprites.find(name);
