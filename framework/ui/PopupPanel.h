@@ -47,6 +47,8 @@ class PopupPanel : public Component {
 
  protected:
   static constexpr const char* kCloseSound = "2006";
+  // How long the background dims before the content pops in.
+  static constexpr float kShowDelay = 0.5f;
 
   // Adds a `Panel` to a copy of the template "UI/Prefabs/" + name, unless the template brings one along.
   template <class Panel>

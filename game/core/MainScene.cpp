@@ -15,12 +15,16 @@
 #include "framework/ui/UGUIEvent.h"
 #include "framework/util/GPFUtils.h"
 #include "game/core/GameManager.h"
+#include "game/core/TokenBox.h"
 #include "game/core/config/Tables.h"
 #include "game/core/guide/GuideFinger.h"
 #include "game/core/guide/GuidePromptPanel.h"
 #include "game/core/ui/MainSceneEvents.h"
 #include "game/core/ui/PressColors.h"
 #include "game/core/village/VillageRules.h"
+#include "game/panels/HomePanel.h"
+#include "game/panels/signin/SignPanel.h"
+#include "game/panels/signin/SigninRules.h"
 
 namespace jv {
 namespace {
@@ -55,6 +59,7 @@ void MainScene::OnCreate() {
   if (GameManager::GetTimeLastReward() == 0)
     GameManager::SaveTimeLastReward(GPFUtils::GetSecondsFormZeroYear());
   BindButtons();
+  TokenBox::Create(*ccPopupLayerTransform, *this);
   ListenToPanels();
   ControlOperationContainerShow(true, [this] { MainSceneNewGuide(); });
   BindPanning();
@@ -90,7 +95,7 @@ void MainScene::BindButtons() {
   BindPressColors(*cctechnologyBtn_CustomButton);
 }
 
-void MainScene::OnClickHomeSet() {}
+void MainScene::OnClickHomeSet() { HomePanel::ShowPanel(*ccPopupLayerTransform); }
 
 void MainScene::OnClickWorkBtn() {
   GameManager::SetIsClickMainSceneWorkBtn();
@@ -105,7 +110,10 @@ void MainScene::OnClickBuildBtn() {
 void MainScene::OnClickTechnologyBtn() { HideOperation(); }
 
 void MainScene::ListenToPanels() {
-  const auto showOperation = [this](bool isShow) { ControlOperationContainerShow(isShow); };
+  const auto showOperation = [this](bool isShow) {
+    TokenBox::instance->SetCanClick(isShow);
+    ControlOperationContainerShow(isShow);
+  };
   EventManager& bus = *EventManager::Instance();
   bus.ClearEvent();
   bus.AddEvent(kShowMainSceneOperation, this, [showOperation] { showOperation(true); });
@@ -150,13 +158,14 @@ int MainScene::RefreshTechCanUpgradeCount() {
                                      GameManager::jade());
 }
 
-void MainScene::RefreshSignMark() { cccanSign->SetActive(GameManager::canSignin()); }
+void MainScene::RefreshSignMark() { cccanSign->SetActive(IsSigninDue()); }
 
 void MainScene::PopupSignPanel() {
   const std::string today = SignPopupDateKey(WallClock::Now());
   const bool guideFinished = GameManager::guideState() >= GameManager::kGuideFinished;
-  if (Preferences::GetInt(today) != 0 || !GameManager::canSignin() || !guideFinished) return;
+  if (Preferences::GetInt(today) != 0 || !IsSigninDue() || !guideFinished) return;
   Preferences::SetInt(today, 1);
+  SignPanel::ShowPanel(*ccPopupLayerTransform);
 }
 
 void MainScene::MainSceneNewGuide() {

@@ -4,6 +4,7 @@
 #include "framework/ui/ParticleSystemTarget.h"
 #include "game/core/GameManager.h"
 #include "game/core/RewardInFlight.h"
+#include "game/core/TokenBox.h"
 
 namespace jv {
 namespace {
@@ -31,12 +32,17 @@ void GameManager::PlayFlyEffect(const std::string& path, Node& start, Node& targ
   }
 }
 
-void GameManager::FlyJadeFrom(Node&, const std::function<void()>& callback) {
+void GameManager::FlyJadeFrom(Node& start, const std::function<void()>& callback) {
   if (callback) callback();
+  if (TokenBox::instance) PlayFlyEffect("Effect/Fly/jade", start, *TokenBox::instance->ccjadeBg, nullptr);
 }
 
-void GameManager::FlyHappinessFrom(Node&, std::function<void()> callback) {
-  if (callback) callback();
+void GameManager::FlyHappinessFrom(Node& start, std::function<void()> callback) {
+  if (TokenBox::instance) {
+    PlayFlyEffect("Effect/Fly/happiness", start, *TokenBox::instance->cchappinessBg, std::move(callback));
+  } else if (callback) {
+    callback();
+  }
 }
 
 void GameManager::PlayFlash(Node& parent) {

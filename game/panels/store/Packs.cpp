@@ -1,0 +1,39 @@
+#include "game/panels/store/Packs.h"
+
+#include "framework/audio/SampleSound2D.h"
+#include "game/core/GameApplication.h"
+#include "game/core/GameManager.h"
+#include "game/core/config/Tables.h"
+
+namespace jv {
+namespace {
+
+constexpr const char* kBoughtJadeSound = "2005";
+
+}  // namespace
+
+std::shared_ptr<const IapProduct> ProductOf(const StoreTemplate& pack) {
+  const auto& products = GameApplication::Instance().IapProdcutsMap();
+  const auto found = products.find(pack.iapID);
+  return found == products.end() ? nullptr : found->second;
+}
+
+void BuyPack(const StoreTemplate& pack, const std::string& productId, KwTypes::PurchaseCompletion answered) {
+  KwApplication& application = GameApplication::Instance();
+  application.SetKeyValue2NativeCode("goldNum", std::to_string(pack.Count));
+  application.SetKeyValue2NativeCode("goldID", pack.iapID);
+  application.SetKeyValue2NativeCode("goldPrice", pack.Price);
+  application.IapBuy(productId, std::move(answered));
+}
+
+void DeliverJade(const StoreTemplate& pack, Node* from) {
+  const auto credit = [&pack] { GameManager::AddJade(pack.Count, GameManager::CoinChangeType::Purchase); };
+  SampleSound2D::PlayEffect(kBoughtJadeSound);
+  if (from) {
+    GameManager::FlyJadeFrom(*from, credit);
+  } else {
+    credit();
+  }
+}
+
+}  // namespace jv
