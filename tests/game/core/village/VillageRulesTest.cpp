@@ -38,8 +38,8 @@ struct Case {
 TEST(VillageRulesTest, ABuildingCountsOnceIfAnyStepAheadIsAffordable) {
   std::deque<BuildTemplate> storage;
   const auto rows = SampleRows(storage);
-  for (const Case& c : {Case{1, 1, 49, 0}, {1, 1, 50, 1}, {1, 1, 150, 2}, {1, 2, 299, 1}, {3, 3, 400, 2},
-                        {4, 4, 9999, 0}}) {
+  for (const Case& c :
+       {Case{1, 1, 49, 0}, {1, 1, 50, 1}, {1, 1, 150, 2}, {1, 2, 299, 1}, {3, 3, 400, 2}, {4, 4, 9999, 0}}) {
     EXPECT_EQ(CountAffordableBuildings(rows, c.levels(), c.jade), c.count) << c.jade << " jade";
   }
 }
@@ -47,8 +47,8 @@ TEST(VillageRulesTest, ABuildingCountsOnceIfAnyStepAheadIsAffordable) {
 TEST(VillageRulesTest, OnlyTheNextTechnologyOfABranchCounts) {
   std::deque<TechnologyTemplate> storage;
   const auto rows = SampleRows(storage);
-  for (const Case& c : {Case{0, 0, 99, 0}, {0, 0, 100, 1}, {0, 0, 5000, 2}, {1, 1, 199, 0}, {2, 1, 50, 1},
-                        {3, 3, 9999, 0}}) {
+  for (const Case& c :
+       {Case{0, 0, 99, 0}, {0, 0, 100, 1}, {0, 0, 5000, 2}, {1, 1, 199, 0}, {2, 1, 50, 1}, {3, 3, 9999, 0}}) {
     EXPECT_EQ(CountAffordableTechnologies(rows, c.levels(), c.jade), c.count) << c.jade << " jade";
   }
 }

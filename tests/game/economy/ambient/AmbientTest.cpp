@@ -26,7 +26,8 @@ class AmbientTest : public EngineTest {
                        "events": [{"point": 0, "name": "start"}, {"point": 1, "name": "end"}]}}})");
     std::string children;
     for (const char name : names) {
-      children += std::string(children.empty() ? "" : ",") + R"({"include": "Flock", "name": ")" + name + "\"}";
+      children +=
+          std::string(children.empty() ? "" : ",") + R"({"include": "Flock", "name": ")" + name + "\"}";
     }
     Node& sky = Make(R"({"components": {"BirdPathController": {}}, "children": [)" + children + "]}");
 

@@ -1,0 +1,99 @@
+#include "engine/input/InputDispatcher.h"
+#include "engine/ui/Text.h"
+#include "framework/timing/EventManager.h"
+#include "framework/ui/PopupPanel.h"
+#include "framework/util/GPFUtils.h"
+#include "game/core/ui/MainSceneEvents.h"
+#include "tests/game/core/VillageTest.h"
+
+namespace jv {
+namespace {
+
+// Nothing shows in the village at this step of the guide.
+constexpr int kQuietStep = 8;
+
+class MainSceneTest : public VillageTest {
+ protected:
+  // Drags over the sky, letting the village come to rest after each step.
+  static Vec2 Pan(float pixels, int steps) {
+    Vec2 finger = Screen::size() * Vec2(0.5f, 0.85f);
+    Pointer::Press(finger);
+    RunFrames();
+    // The move that begins the drag only marks where it starts.
+    Pointer::Move(finger += Vec2(0, -30));
+    for (int step = 0; step < steps; ++step) {
+      RunFor(0.4);
+      Pointer::Move(finger += Vec2(pixels, -20));
+    }
+    RunFor(0.4);
+    Pointer::Release(finger);
+    RunFrames();
+    return Named("GameInter").transform.anchoredPosition;
+  }
+
+  static std::string Badges() {
+    const auto badge = [](const char* ground, const char* number) {
+      return Named(ground).activeSelf() ? Named(number).RequireComponent<Text>().text() : "none";
+    };
+    return badge("buildSignBg", "buildSignTex") + " " + badge("techSignBg", "techSignTex");
+  }
+  static void Raise(const char* event) { EventManager::Instance()->InvokEvent(event); }
+};
+
+TEST_F(MainSceneTest, ADragPansSidewaysInLimitedSteps) {
+  Screen::SetSize(1080, 2520);
+  Enter(kQuietStep);
+  EXPECT_EQ(Pan(30, 1), Vec2(30, 0));
+  EXPECT_EQ(Pan(-300, 1), Vec2(-50, 0));
+  EXPECT_EQ(Pan(-100, 3), Vec2(-150, 0));
+}
+
+TEST_F(MainSceneTest, NoEdgeOfThePictureAndNoneOfTheHiddenMenuShowsOnAnyScreen) {
+  for (const int height : {1440, 1920, 2340, 2520}) {
+    SCOPED_TRACE(height);
+    Screen::SetSize(1080, height);
+    Screen::SetSafeArea({{0, 60}, {1080, height - 90}});
+    Enter(kQuietStep);
+    const Rect screen{Vec2(0), Screen::size()};
+    for (const float pixels : {80, -80}) {
+      Pan(pixels, 4);
+      EXPECT_EQ(OnScreen(Named("Map")).Intersection(screen), screen);
+    }
+    EXPECT_GE(OnScreen(Named("buildBtn")).min.y, Screen::safeArea().min.y);
+    EXPECT_LE(OnScreen(Named("homeSet")).max.y, Screen::safeArea().max.y);
+    Raise(kHideMainSceneOperation);
+    RunFor(0.4);
+    EXPECT_LT(OnScreen(Named("workBtn")).max.y, 0);
+  }
+}
+
+TEST_F(MainSceneTest, BadgesCatchUpWhenTheMenuReturnsAndWhenTheLastPopupCloses) {
+  GameManager::SetJade(0);
+  Enter(kQuietStep);
+  GameManager::SetJade(1'000'000);
+  Raise(kHideMainSceneOperation);
+  RunFrames(5);
+  EXPECT_EQ(Badges(), "none none");
+  Raise(kShowMainSceneOperation);
+  EXPECT_EQ(Badges(), "6 3");
+  RunFor(0.4);
+  EXPECT_EQ(Named("operationContainter").transform.anchoredPosition, Vec2(0));
+
+  auto& popup = World::Instantiate("UI/Parts/Popup", &popupLayer()).AddComponent<PopupPanel>();
+  for (int step = 0; step < 5; ++step) GameManager::AddBuildLevel("Build03");
+  GameManager::mainScene->SetEventSystemEnable(false);
+  EXPECT_FALSE(InputDispatcher::inputOn());
+  popup.Close();
+  EXPECT_EQ(Badges(), "5 3");
+  EXPECT_TRUE(InputDispatcher::inputOn());
+}
+
+TEST_F(MainSceneTest, OnlyTheFirstVisitStartsTheFoodClock) {
+  const double firstVisit = GPFUtils::GetSecondsFormZeroYear();
+  Enter(kQuietStep);
+  Enter(kQuietStep);
+  EXPECT_EQ(GameManager::GetTimeLastReward(), firstVisit);
+}
+
+}  // namespace
+}  // namespace jv
