@@ -21,7 +21,6 @@ using Type = GuidePromptPanel::Type;
 // In the order of Type.
 constexpr std::array kTextKeys{"", "@9001", "@9002", "@9003"};
 constexpr int kEnglishTextSize = 23;
-constexpr float kShowDelay = 0.5f;
 constexpr float kCentreTextSeconds = 0.1f;
 constexpr float kArrowBounceY = -210;
 constexpr float kArrowBounceSeconds = 0.5f;
