@@ -22,6 +22,7 @@
 #include "game/core/ui/MainSceneEvents.h"
 #include "game/core/ui/PressColors.h"
 #include "game/core/village/VillageRules.h"
+#include "game/economy/buildings/BuildPanel.h"
 #include "game/panels/HomePanel.h"
 #include "game/panels/signin/SignPanel.h"
 #include "game/panels/signin/SigninRules.h"
@@ -104,7 +105,7 @@ void MainScene::OnClickWorkBtn() {
 
 void MainScene::OnClickBuildBtn() {
   GameManager::SetIsMainSceneBuildBtnClick();
-  HideOperation();
+  if (BuildPanel::ShowPanel(*ccPopupLayerTransform, *this)) HideOperation();
 }
 
 void MainScene::OnClickTechnologyBtn() { HideOperation(); }

@@ -5,6 +5,7 @@
 
 namespace jv {
 
+class BuildManager;
 class CustomButton;
 class GuidePromptPanel;
 class InputDispatcher;
@@ -47,6 +48,7 @@ class MainScene : public SceneBase {
   Ref<GuidePromptPanel> originGuidePanel;
 
   Child<> ccPopupLayerTransform{this, "PopupLayer"};
+  Child<BuildManager> ccBuildManager_BuildManager{this, "BuildManager"};
   Child<> ccfingerBuild{this, "fingerBuild"};
   Child<> ccfingerWork{this, "fingerWork"};
 

@@ -62,8 +62,9 @@ void BuildManager::OpenPanelOn(const std::string& key) {
   scene.SetEventSystemEnable(true);
   canClick = true;
   BuildPanel::selectedKey = key;
-  BuildPanel::ShowPanel(*scene.ccPopupLayerTransform, scene);
-  EventManager::Instance()->InvokEvent(kHideMainSceneOperation);
+  if (BuildPanel::ShowPanel(*scene.ccPopupLayerTransform, scene)) {
+    EventManager::Instance()->InvokEvent(kHideMainSceneOperation);
+  }
 }
 
 void BuildManager::OnDragBeginGameInBuild(BuildData&, const PointerEvent& event) {

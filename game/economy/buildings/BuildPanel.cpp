@@ -1,14 +1,13 @@
 #include "game/economy/buildings/BuildPanel.h"
 
-#include "engine/animation/Skeleton.h"
 #include "engine/animation/Tweens.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/ui/CustomButton.h"
-#include "framework/util/GPFUtils.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainScene.h"
 #include "game/core/config/Tables.h"
+#include "game/core/guide/GuideFinger.h"
 #include "game/core/ui/PressColors.h"
 #include "game/economy/buildings/BuildManager.h"
 #include "game/economy/buildings/BuildRules.h"
@@ -17,12 +16,9 @@
 namespace jv {
 namespace {
 
-constexpr float kShowDelay = 0.5f;
 constexpr float kScrollSeconds = 0.3f;
 constexpr int kUpgradeGuideStep = 2;
 constexpr int kCloseGuideStep = 3;
-
-void PlayFinger(SkeletonGraphic& finger) { GPFUtils::PlaySkeletonGraphic(finger, "Click On", true); }
 
 }  // namespace
 
@@ -76,9 +72,9 @@ void BuildPanel::Show(Callback callBack, float delayTime) {
 
 void BuildPanel::ShowGuide() {
   if (GameManager::isBuildUpgrageClick() && GameManager::guideState() == kUpgradeGuideStep) {
-    PlayFinger(*ccfingerUpgrade_SkeletonGraphic);
+    PlayGuideFinger(*ccfingerUpgrade);
   } else if (GameManager::isBuildCloseClick() && GameManager::guideState() == kCloseGuideStep) {
-    PlayFinger(*ccfingerClose_SkeletonGraphic);
+    PlayGuideFinger(*ccfingerClose);
   }
 }
 
@@ -129,7 +125,7 @@ void BuildPanel::OnClickUpgrade() {
   if (IsFullyBuilt(level)) return;
 
   GameManager::SetIsBuildUpgrageClick();
-  ccfingerUpgrade_SkeletonGraphic->node().SetActive(false);
+  ccfingerUpgrade->SetActive(false);
   if (CanBuyBuildStep(level, *currentBuildTem, GameManager::jade())) {
     BuyStep();
   } else {
@@ -173,7 +169,7 @@ void BuildPanel::ResetShow() {
 
 void BuildPanel::OnClickCloseButton() {
   GameManager::SetIsBuildCloseClick();
-  ccfingerClose_SkeletonGraphic->node().SetActive(false);
+  ccfingerClose->SetActive(false);
   selectedKey.reset();
   CloseToVillage();
 }

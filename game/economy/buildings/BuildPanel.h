@@ -12,7 +12,6 @@ namespace jv {
 
 class CustomButton;
 class MainScene;
-class SkeletonGraphic;
 
 // Sells the steps of the six buildings: a list to choose from, and a card for the chosen one. After a sale it
 // slides out of the way while the building rises in the village, and then comes back. It makes its rows and
@@ -61,8 +60,8 @@ class BuildPanel : public SlidingPanel {
   Child<ScrollView> ccbuildLayer_ScrollView{this, "buildLayer"};
   Child<CustomButton> ccinfoUpgrade_CustomButton{this, "infoUpgrade"};
   Child<CustomButton> ccclose_CustomButton{this, "close"};
-  Child<SkeletonGraphic> ccfingerUpgrade_SkeletonGraphic{this, "fingerUpgrade"};
-  Child<SkeletonGraphic> ccfingerClose_SkeletonGraphic{this, "fingerClose"};
+  Child<> ccfingerUpgrade{this, "fingerUpgrade"};
+  Child<> ccfingerClose{this, "fingerClose"};
 };
 
 }  // namespace jv
