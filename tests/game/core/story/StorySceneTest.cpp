@@ -132,6 +132,14 @@ TEST_F(StorySceneTest, NoRhythmOfTapsTurnsBackOrLeavesABubbleHalfShown) {
   }
 }
 
+TEST_F(StorySceneTest, ATapDuringABubblesFadeLeavesNoSecondChainRunning) {
+  SecondsUntil([&] { return BubbleOf("1") > 0; });
+  Tap();
+  SecondsUntil([&] { return Stands("3"); });
+  SecondsUntil([&] { return Page() != "page03" || story->page03State->state != 4; });
+  EXPECT_EQ(Page(), "page04");
+}
+
 TEST_F(StorySceneTest, ATapInTheFrameOfATurnDoesNotLeadBack) {
   // The page is asked for, but not yet entered, when the tap lands.
   story->mLiteFSM->SetNextState("page02");
