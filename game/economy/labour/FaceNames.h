@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/economy/labour/rules/Payout.h"
+
+namespace jv {
+
+struct FaceNames {
+  const char* analyticsId;
+  // The result line's sprite.
+  const char* icon;
+  // The developer log's words for three of it.
+  const char* tripleLine;
+};
+
+// Throws for `none`.
+const FaceNames& NamesOf(LuckyDrawSymbol face);
+
+// Writes a spin's outcome to the developer log.
+void LogResult(const Faces& faces, const Payout& payout);
+
+}  // namespace jv

@@ -1,0 +1,34 @@
+#include "game/economy/labour/ResultLine.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/UGUIAtlas.h"
+#include "game/economy/labour/FaceNames.h"
+
+namespace jv {
+namespace {
+
+const ComponentType<ResultLine> kType("ResultLine");
+
+constexpr float kFadeTime = 0.2f;
+
+}  // namespace
+
+void ResultLine::Show(const Payout& payout) {
+  if (payout.result == LuckyDrawSymbol::none) return;
+  ccresultIcon_Image->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::game, NamesOf(payout.result).icon));
+  ccresultIcon_Image->SetNativeSize();
+  ccresultCount_Text->SetText(std::to_string(payout.amount));
+  FadeTo(1);
+}
+
+void ResultLine::FadeTo(float alpha) {
+  CanvasGroup& group = node().RequireComponent<CanvasGroup>();
+  Tweens::Kill(group);
+  Tweens::Fade(group, alpha, kFadeTime);
+}
+
+}  // namespace jv

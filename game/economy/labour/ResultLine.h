@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Child.h"
+#include "game/economy/labour/rules/Payout.h"
+
+namespace jv {
+
+class Image;
+class Text;
+
+// The icon and the amount of a spin's result, faded by the canvas group on its node.
+class ResultLine : public Component {
+ public:
+  // A spin that counts for no face leaves the line as it is.
+  void Show(const Payout& payout);
+  void Hide() { FadeTo(0); }
+
+ private:
+  void FadeTo(float alpha);
+
+  Child<Image> ccresultIcon_Image{this, "resultIcon"};
+  Child<Text> ccresultCount_Text{this, "resultCount"};
+};
+
+}  // namespace jv

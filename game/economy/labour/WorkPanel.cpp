@@ -1,0 +1,177 @@
+#include "game/economy/labour/WorkPanel.h"
+
+#include "engine/animation/Skeleton.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/CustomButton.h"
+#include "framework/util/GPFUtils.h"
+#include "game/core/GameManager.h"
+#include "game/core/MainScene.h"
+#include "game/core/RewardInFlight.h"
+#include "game/core/config/Tables.h"
+#include "game/core/guide/GuidePromptPanel.h"
+#include "game/economy/labour/FaceNames.h"
+#include "game/economy/labour/FoodBar.h"
+#include "game/economy/labour/ResultLine.h"
+#include "game/economy/labour/SlotMachine.h"
+#include "game/economy/labour/StartButton.h"
+#include "game/economy/labour/WinAnimations.h"
+#include "game/panels/NotEnoughPanel.h"
+
+namespace jv {
+namespace {
+
+const ComponentType<WorkPanel> kType("WorkPanel");
+
+constexpr float kShowDelay = 0.5f;
+constexpr int kGuidePromptStep = 7;
+constexpr int kGuideFingerStep = 8;
+
+void SetInput(bool on) { GameManager::mainScene->SetEventSystemEnable(on); }
+
+// Food in flight may outlive the bar that it was meant for.
+Callback FoodCredit(Ref<FoodBar> bar, int count, bool judgeCountDown) {
+  return [bar, count, judgeCountDown] {
+    if (!bar) return GameManager::AddFoodCount(count);
+    if (judgeCountDown) return bar->AddAndJudge(count, false);
+    bar->AddFoodCountRefreshBar(count, false);
+  };
+}
+
+void UEventLabor(const Payout& payout) {
+  if (payout.result == LuckyDrawSymbol::none) return;
+  GameManager::Track("UEvent_Labor", {{"ID", NamesOf(payout.result).analyticsId}, {"Income", payout.amount}});
+}
+
+}  // namespace
+
+WorkPanel* WorkPanel::ShowPanel(Node& parent, const Callback& /*closeCallback*/) {
+  return Open<WorkPanel>("WorkPanel", parent);
+}
+
+int WorkPanel::rand(int n) { return Random::Range(1, n + 1); }
+
+void WorkPanel::OnCreate() {
+  SlidingPanel::OnCreate();
+  AtTextLocalization(node());
+  ccstartBtn_StartButton->onPress.Add(this, &WorkPanel::OnStartPressed);
+  ccstartBtn_StartButton->onHeld.Add(this, &WorkPanel::StartTheLuckyDraw);
+  cccloseBtn_CustomButton->onClick.Add(this, &WorkPanel::OnClickCloseBtn);
+
+  const int happiness = GameManager::happiness();
+  mBonus = GetHappinessLevelAddRate(happiness);
+  ccresultHappiness_Text->SetText(GameManager::GetText("@10006", mBonus.percent()));
+  Log::Info("<color=yellow>当前幸福度：{0}，加成值：{1}</color>", happiness, mBonus.weight);
+
+  Show({}, kShowDelay);
+}
+
+void WorkPanel::Show(Callback callBack, float delayTime) {
+  const auto arrived = [this, callBack = std::move(callBack)] {
+    if (callBack) callBack();
+    ShowGuideStep();
+  };
+  SlidingPanel::Show(arrived, delayTime);
+}
+
+void WorkPanel::Hide(Callback callback, bool isAutoDestroy) {
+  ccstartBtn_StartButton->EndAutoSpin();
+  ccLuckyDraw_SlotMachine->Abandon();
+  SlidingPanel::Hide(std::move(callback), isAutoDestroy);
+}
+
+void WorkPanel::OnClickCloseBtn() { CloseToVillage(); }
+
+void WorkPanel::ShowGuideStep() {
+  if (GameManager::guideState() == kGuideFingerStep) ShowFinger();
+  if (GameManager::guideState() != kGuidePromptStep) return;
+  GuidePromptPanel::ShowPanel(*node().parent(), [self = Ref<WorkPanel>(this)] {
+    if (self) self->ShowFinger();
+  });
+}
+
+void WorkPanel::ShowFinger() {
+  // A press ahead of its guide step has hidden it.
+  ccfingerWork_SkeletonGraphic->node().SetActive(true);
+  GPFUtils::PlaySkeletonGraphic(*ccfingerWork_SkeletonGraphic, "Click On", true);
+}
+
+void WorkPanel::OnStartPressed() {
+  GameManager::SetIsClickWorkBtnShow();
+  ccfingerWork_SkeletonGraphic->node().SetActive(false);
+  StartTheLuckyDraw();
+}
+
+void WorkPanel::StartTheLuckyDraw() {
+  if (isRunning || isClosing()) return;
+  if (GameManager::GetFoodCount() < 1) return OfferFood();
+  if (!ccfoolBar_FoodBar->startBtnEnable()) return;
+
+  SlotMachine& machine = *ccLuckyDraw_SlotMachine;
+  machine.LightsOff();
+  machine.Draw();
+  ccfoolBar_FoodBar->AddAndJudge(-1, false);
+  isRunning = true;
+  machine.Spin([this] { LuckyDrawFinish(); });
+}
+
+void WorkPanel::LuckyDrawFinish() {
+  SetInput(false);
+  ccLuckyDraw_SlotMachine->LightsOn([this] { ShowLuckyDrawResult(); });
+  ccfoolBar_FoodBar->JudgeIsNeedCountDown();
+}
+
+void WorkPanel::ShowLuckyDrawResult() {
+  const Faces faces = ccLuckyDraw_SlotMachine->faces();
+  Payout payout = PayoutFor(faces, *GameManager::config);
+  LogResult(faces, payout);
+  if (payout.paysJade()) {
+    payout.amount = mBonus.AppliedTo(payout.amount);
+    GameManager::AddJade(payout.amount, GameManager::CoinChangeType::Labor);
+  }
+  UEventLabor(payout);
+  ccresultShow_ResultLine->Show(payout);
+
+  const Callback shown = [this] {
+    ccresultShow_ResultLine->Hide();
+    OnSpinDone();
+  };
+  if (payout.paysJade()) {
+    PlayJadeBurst(node(), payout.animation, shown);
+  } else if (payout.paysFood()) {
+    PlayFoodFly(node(), ccfoolBar_FoodBar->node(), FoodCredit(*ccfoolBar_FoodBar, payout.amount, true), shown);
+  } else {
+    OnSpinDone();
+  }
+  if (GameManager::GetFoodCount() <= 0) ccstartBtn_StartButton->ShowManualLook();
+}
+
+void WorkPanel::OnSpinDone() {
+  SetInput(true);
+  isRunning = false;
+  StartButton& button = *ccstartBtn_StartButton;
+  if (!button.continueMove()) return;
+
+  if (GameManager::GetFoodCount() > 0) StartTheLuckyDraw();
+  if (isRunning) {
+    // Food that came back during the payout keeps going a run whose end the button had already shown.
+    button.ShowAutoLook();
+  } else {
+    button.EndAutoSpin();
+  }
+}
+
+void WorkPanel::OfferFood() {
+  NotEnoughPanel::ShowPanel(*node().parent(), NotEnoughPanel::PanelType::Food, this)
+      .pruchaseCallback.Add(this, &WorkPanel::PurchaseFoodCallBack);
+}
+
+void WorkPanel::PurchaseFoodCallBack(bool success, NotEnoughPanel& popup) {
+  if (!success) return;
+  const int count = StoreTemplate::Require("food01").Count;
+  popup.Hide(RewardInFlight::Carry(popup.node(), FoodCredit(*ccfoolBar_FoodBar, count, false)), true);
+}
+
+}  // namespace jv
