@@ -23,6 +23,7 @@
 #include "game/core/ui/PressColors.h"
 #include "game/core/village/VillageRules.h"
 #include "game/economy/buildings/BuildPanel.h"
+#include "game/economy/labour/WorkPanel.h"
 #include "game/panels/HomePanel.h"
 #include "game/panels/signin/SignPanel.h"
 #include "game/panels/signin/SigninRules.h"
@@ -100,7 +101,7 @@ void MainScene::OnClickHomeSet() { HomePanel::ShowPanel(*ccPopupLayerTransform);
 
 void MainScene::OnClickWorkBtn() {
   GameManager::SetIsClickMainSceneWorkBtn();
-  HideOperation();
+  if (WorkPanel::ShowPanel(*ccPopupLayerTransform)) HideOperation();
 }
 
 void MainScene::OnClickBuildBtn() {

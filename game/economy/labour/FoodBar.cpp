@@ -113,6 +113,8 @@ void FoodBar::AddFoodCountRefreshBar(int amount, bool automatic, Callback callba
       });
 }
 
-void FoodBar::ShowCount(int count) { ccfoodCount_Text->SetText(fmt::format("{}/{}", count, mClock.autoFoodMax)); }
+void FoodBar::ShowCount(int count) {
+  ccfoodCount_Text->SetText(fmt::format("{}/{}", count, mClock.autoFoodMax));
+}
 
 }  // namespace jv

@@ -69,7 +69,8 @@ void LuckyDraw::OnCreate() {
   const std::size_t count = itemList.size();
   const auto top = static_cast<std::size_t>(Random::Range(0, static_cast<int>(count)));
   for (std::size_t place = 0; place < count; ++place) {
-    itemList[(top + place) % count]->transform.anchoredPosition = {0, maxHigh - static_cast<float>(place + 1) * space};
+    itemList[(top + place) % count]->transform.anchoredPosition = {
+        0, maxHigh - static_cast<float>(place + 1) * space};
   }
   indexResetPos = (top + count - 1) % count;
 }
@@ -91,14 +92,16 @@ void LuckyDraw::SetPauseMove(bool value) {
     pauseMove = false;
     return;
   }
-  Schedule::ScheduleOnce(node(), [this](float) { pauseMove = true; }, Random::Range(delayPauseTime.x, delayPauseTime.y));
+  Schedule::ScheduleOnce(
+      node(), [this](float) { pauseMove = true; }, Random::Range(delayPauseTime.x, delayPauseTime.y));
 }
 
 void LuckyDraw::StartTurning() {
   startStop = false;
   speed = maxSpeed;
-  const auto lowest = std::min_element(itemList.begin(), itemList.end(),
-                                       [](const auto& a, const auto& b) { return HeightOf(*a) < HeightOf(*b); });
+  const auto lowest = std::min_element(itemList.begin(), itemList.end(), [](const auto& a, const auto& b) {
+    return HeightOf(*a) < HeightOf(*b);
+  });
   indexResetPos = static_cast<std::size_t>(lowest - itemList.begin());
   Tweens::KillId(kStopTweens);
 }
@@ -165,9 +168,9 @@ void LuckyDraw::PlayLightSpine(bool play, Callback callback) {
 }
 
 Task LuckyDraw::ReturnZero() {
-  const Ref<Node> nearest = *std::min_element(itemList.begin(), itemList.end(), [](const auto& a, const auto& b) {
-    return std::abs(HeightOf(*a)) < std::abs(HeightOf(*b));
-  });
+  const Ref<Node> nearest = *std::min_element(
+      itemList.begin(), itemList.end(),
+      [](const auto& a, const auto& b) { return std::abs(HeightOf(*a)) < std::abs(HeightOf(*b)); });
   Log::Error("==== {}", nearest->name);
   const float step = HeightOf(*nearest) / 100;
   while (std::abs(HeightOf(*nearest)) > 0.5f) {

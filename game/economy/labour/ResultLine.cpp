@@ -19,7 +19,8 @@ constexpr float kFadeTime = 0.2f;
 
 void ResultLine::Show(const Payout& payout) {
   if (payout.result == LuckyDrawSymbol::none) return;
-  ccresultIcon_Image->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::game, NamesOf(payout.result).icon));
+  ccresultIcon_Image->SetSprite(
+      UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::game, NamesOf(payout.result).icon));
   ccresultIcon_Image->SetNativeSize();
   ccresultCount_Text->SetText(std::to_string(payout.amount));
   FadeTo(1);

@@ -50,7 +50,8 @@ void SlotMachine::Spin(Callback landed) {
     reel.stopIndex = static_cast<int>(preinstallList[i]) - 1;
     if (reel.needSlow) reel.endCallback = landed;
     Schedule::StopAllSchedule(reel.node());
-    Schedule::ScheduleOnce(reel.node(), [&reel](float) { reel.SetBeginMove(true); }, static_cast<float>(i) * kStagger);
+    Schedule::ScheduleOnce(
+        reel.node(), [&reel](float) { reel.SetBeginMove(true); }, static_cast<float>(i) * kStagger);
   }
   const auto pause = [this](float) {
     for (const auto& reel : rotaryLisy) reel->SetPauseMove(true);

@@ -41,7 +41,8 @@ void PlayJadeBurst(Node& panel, std::string_view animation, const Callback& done
 
 void PlayFoodFly(Node& panel, Node& bar, Callback credit, const Callback& done) {
   SkeletonGraphic* food = CreateSkeletalEffect("food/food", panel);
-  const Callback arrive = [done, credit = RewardInFlight::Carry(food ? food->node() : panel, std::move(credit))] {
+  const Callback arrive = [done,
+                           credit = RewardInFlight::Carry(food ? food->node() : panel, std::move(credit))] {
     credit();
     done();
   };

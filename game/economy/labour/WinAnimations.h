@@ -6,8 +6,8 @@
 
 namespace jv {
 
-// The animations of a win, which play on top of the panel and remove themselves. Each calls back at its end, and
-// at once if its template is missing.
+// The animations of a win, which play on top of the panel and remove themselves. Each calls back at its end,
+// and at once if its template is missing.
 
 void PlayJadeBurst(Node& panel, std::string_view animation, const Callback& done);
 

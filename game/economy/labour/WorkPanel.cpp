@@ -1,16 +1,15 @@
 #include "game/economy/labour/WorkPanel.h"
 
-#include "engine/animation/Skeleton.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/CustomButton.h"
-#include "framework/util/GPFUtils.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainScene.h"
 #include "game/core/RewardInFlight.h"
 #include "game/core/config/Tables.h"
+#include "game/core/guide/GuideFinger.h"
 #include "game/core/guide/GuidePromptPanel.h"
 #include "game/economy/labour/FaceNames.h"
 #include "game/economy/labour/FoodBar.h"
@@ -18,7 +17,6 @@
 #include "game/economy/labour/SlotMachine.h"
 #include "game/economy/labour/StartButton.h"
 #include "game/economy/labour/WinAnimations.h"
-#include "game/panels/NotEnoughPanel.h"
 
 namespace jv {
 namespace {
@@ -87,20 +85,18 @@ void WorkPanel::OnClickCloseBtn() { CloseToVillage(); }
 void WorkPanel::ShowGuideStep() {
   if (GameManager::guideState() == kGuideFingerStep) ShowFinger();
   if (GameManager::guideState() != kGuidePromptStep) return;
-  GuidePromptPanel::ShowPanel(*node().parent(), [self = Ref<WorkPanel>(this)] {
-    if (self) self->ShowFinger();
-  });
+  GuidePromptPanel::ShowPanel(*node().parent(), this, [this] { ShowFinger(); });
 }
 
 void WorkPanel::ShowFinger() {
   // A press ahead of its guide step has hidden it.
-  ccfingerWork_SkeletonGraphic->node().SetActive(true);
-  GPFUtils::PlaySkeletonGraphic(*ccfingerWork_SkeletonGraphic, "Click On", true);
+  ccfingerWork->SetActive(true);
+  PlayGuideFinger(*ccfingerWork);
 }
 
 void WorkPanel::OnStartPressed() {
   GameManager::SetIsClickWorkBtnShow();
-  ccfingerWork_SkeletonGraphic->node().SetActive(false);
+  ccfingerWork->SetActive(false);
   StartTheLuckyDraw();
 }
 
@@ -141,7 +137,8 @@ void WorkPanel::ShowLuckyDrawResult() {
   if (payout.paysJade()) {
     PlayJadeBurst(node(), payout.animation, shown);
   } else if (payout.paysFood()) {
-    PlayFoodFly(node(), ccfoolBar_FoodBar->node(), FoodCredit(*ccfoolBar_FoodBar, payout.amount, true), shown);
+    PlayFoodFly(node(), ccfoolBar_FoodBar->node(), FoodCredit(*ccfoolBar_FoodBar, payout.amount, true),
+                shown);
   } else {
     OnSpinDone();
   }
@@ -163,15 +160,6 @@ void WorkPanel::OnSpinDone() {
   }
 }
 
-void WorkPanel::OfferFood() {
-  NotEnoughPanel::ShowPanel(*node().parent(), NotEnoughPanel::PanelType::Food, this)
-      .pruchaseCallback.Add(this, &WorkPanel::PurchaseFoodCallBack);
-}
-
-void WorkPanel::PurchaseFoodCallBack(bool success, NotEnoughPanel& popup) {
-  if (!success) return;
-  const int count = StoreTemplate::Require("food01").Count;
-  popup.Hide(RewardInFlight::Carry(popup.node(), FoodCredit(*ccfoolBar_FoodBar, count, false)), true);
-}
+void WorkPanel::OfferFood() {}
 
 }  // namespace jv

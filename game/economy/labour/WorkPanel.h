@@ -9,14 +9,13 @@ class CustomButton;
 class FoodBar;
 class NotEnoughPanel;
 class ResultLine;
-class SkeletonGraphic;
 class SlotMachine;
 class StartButton;
 class Text;
 
 // The labour panel, where food is spent on the slot machine for jade. It leads each spin through its steps:
-// draw, spend, turn, lights, payout. The components on its nodes do the work of each. All input is off from the
-// landing of the reels to the end of the payout.
+// draw, spend, turn, lights, payout. The components on its nodes do the work of each. All input is off from
+// the landing of the reels to the end of the payout.
 class WorkPanel : public SlidingPanel {
  public:
   // Opens nothing and answers none while a sliding panel is open. The callback is never used.
@@ -57,7 +56,7 @@ class WorkPanel : public SlidingPanel {
   Child<FoodBar> ccfoolBar_FoodBar{this, "foolBar"};
   Child<ResultLine> ccresultShow_ResultLine{this, "resultShow"};
   Child<Text> ccresultHappiness_Text{this, "resultHappiness"};
-  Child<SkeletonGraphic> ccfingerWork_SkeletonGraphic{this, "fingerWork"};
+  Child<> ccfingerWork{this, "fingerWork"};
   Child<CustomButton> cccloseBtn_CustomButton{this, "closeBtn"};
 };
 
