@@ -7,11 +7,15 @@
 #include "game/core/MainScene.h"
 #include "game/core/ui/MainSceneEvents.h"
 #include "game/core/ui/PressColors.h"
+#include "game/economy/labour/WorkPanel.h"
 
 namespace jv {
 namespace {
 
-void OpenLabour() { EventManager::Instance()->InvokEvent(kHideMainSceneOperation); }
+void OpenLabour() {
+  if (!WorkPanel::ShowPanel(*GameManager::mainScene->ccPopupLayerTransform)) return;
+  EventManager::Instance()->InvokEvent(kHideMainSceneOperation);
+}
 
 }  // namespace
 

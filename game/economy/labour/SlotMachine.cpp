@@ -48,10 +48,14 @@ void SlotMachine::Spin(Callback landed) {
   for (std::size_t i = 0; i < rotaryLisy.size(); ++i) {
     LuckyDraw& reel = *rotaryLisy[i];
     reel.stopIndex = static_cast<int>(preinstallList[i]) - 1;
-    if (reel.needSlow) reel.endCallback = landed;
+    // The callback comes only with the start: until then, faces of the last spin may still be settling.
+    reel.endCallback = nullptr;
+    const auto start = [&reel, landed](float) {
+      reel.SetBeginMove(true);
+      if (reel.needSlow) reel.endCallback = landed;
+    };
     Schedule::StopAllSchedule(reel.node());
-    Schedule::ScheduleOnce(
-        reel.node(), [&reel](float) { reel.SetBeginMove(true); }, static_cast<float>(i) * kStagger);
+    Schedule::ScheduleOnce(reel.node(), start, static_cast<float>(i) * kStagger);
   }
   const auto pause = [this](float) {
     for (const auto& reel : rotaryLisy) reel->SetPauseMove(true);
@@ -61,7 +65,10 @@ void SlotMachine::Spin(Callback landed) {
 
 void SlotMachine::Abandon() {
   SampleSound2D::StopEffect(LabourSounds::kTurning);
-  for (const auto& reel : rotaryLisy) reel->endCallback = nullptr;
+  for (const auto& reel : rotaryLisy) {
+    reel->endCallback = nullptr;
+    Schedule::StopAllSchedule(reel->node());
+  }
 }
 
 void SlotMachine::LightsOn(Callback done) {

@@ -20,7 +20,7 @@ class SlotMachine : public Component {
   void Draw();
   // Starts the reels one after another, and calls back when they have stopped on the drawn faces.
   void Spin(Callback landed);
-  // Lets the reels run out in silence, and calls nobody.
+  // Stops the reels' sound, and calls nobody when they land.
   void Abandon();
   // After a triple, lights the win frames and calls back when they have played. Otherwise calls back at once.
   void LightsOn(Callback done);

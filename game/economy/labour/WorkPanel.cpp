@@ -17,13 +17,13 @@
 #include "game/economy/labour/SlotMachine.h"
 #include "game/economy/labour/StartButton.h"
 #include "game/economy/labour/WinAnimations.h"
+#include "game/panels/NotEnoughPanel.h"
 
 namespace jv {
 namespace {
 
 const ComponentType<WorkPanel> kType("WorkPanel");
 
-constexpr float kShowDelay = 0.5f;
 constexpr int kGuidePromptStep = 7;
 constexpr int kGuideFingerStep = 8;
 
@@ -77,6 +77,7 @@ void WorkPanel::Show(Callback callBack, float delayTime) {
 void WorkPanel::Hide(Callback callback, bool isAutoDestroy) {
   ccstartBtn_StartButton->EndAutoSpin();
   ccLuckyDraw_SlotMachine->Abandon();
+  isRunning = false;
   SlidingPanel::Hide(std::move(callback), isAutoDestroy);
 }
 
@@ -160,6 +161,15 @@ void WorkPanel::OnSpinDone() {
   }
 }
 
-void WorkPanel::OfferFood() {}
+void WorkPanel::OfferFood() {
+  NotEnoughPanel::ShowPanel(*node().parent(), NotEnoughPanel::PanelType::Food, this)
+      .pruchaseCallback.Add(this, &WorkPanel::PurchaseFoodCallBack);
+}
+
+void WorkPanel::PurchaseFoodCallBack(bool success, NotEnoughPanel& popup) {
+  if (!success) return;
+  const int count = StoreTemplate::Require("food01").Count;
+  popup.Hide(RewardInFlight::Carry(popup.node(), FoodCredit(*ccfoolBar_FoodBar, count, false)), true);
+}
 
 }  // namespace jv

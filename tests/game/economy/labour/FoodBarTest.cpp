@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/WallClock.h"
 #include "framework/util/GPFUtils.h"
 #include "tests/game/economy/labour/WorkPanelFixture.h"
@@ -44,13 +46,13 @@ TEST_F(FoodBarTest, StopsTheClockAtTheCapUntilASpinMakesRoom) {
 
 TEST_F(FoodBarTest, GrantsEveryPeriodThatPassedWhileTheGameWasPaused) {
   OpenAfter(0, 10);
-  WallClock::Advance(std::chrono::seconds(200));
+  WallClock::Set(WallClock::Now() + std::chrono::seconds(200));
   RunFor(1);
   EXPECT_EQ(Saved("FoodCount"), "25");
   EXPECT_EQ(ClockMovedBy(), 180);
   EXPECT_TRUE(TextOf("foodTime").starts_with("0:3")) << TextOf("foodTime");
 
-  WallClock::Advance(std::chrono::hours(9));
+  WallClock::Set(WallClock::Now() + std::chrono::hours(9));
   RunFor(2);
   EXPECT_EQ(TextOf("foodCount"), "100/100");
   EXPECT_EQ(Saved("LastReward"), "0");

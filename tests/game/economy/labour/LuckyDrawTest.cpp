@@ -36,7 +36,8 @@ TEST_F(LuckyDrawTest, StopsOnEveryFaceSpinAfterSpinWithItsFacesEvenlySpaced) {
       ASSERT_EQ(landings, spin + 1);
       ASSERT_NEAR(Height(reel, reel.stopIndex), reel.midHigh, 0.01);
       for (int below = 1; below < 6; ++below) {
-        const float offset = Height(reel, (reel.stopIndex + below) % 6) + static_cast<float>(below) * reel.space;
+        const float offset =
+            Height(reel, (reel.stopIndex + below) % 6) + static_cast<float>(below) * reel.space;
         ASSERT_NEAR(std::remainder(offset, 6 * reel.space), 0, 0.1) << "spin " << spin;
       }
     }

@@ -28,7 +28,8 @@ std::string DrawTable(const std::vector<std::string>& spins) {
 void WorkPanelFixture::Open(const std::string& save, const std::vector<std::string>& spins) {
   class Recorder : public KwApplicationStandaloneImp {
    public:
-    void AnalyticsCustom(const std::string& event, const std::optional<AnalyticsParameters>& values) override {
+    void AnalyticsCustom(const std::string& event,
+                         const std::optional<AnalyticsParameters>& values) override {
       if (event != "UEvent_Labor") return;
       sReports.push_back(TextForm(values->at(0).second) + " " + TextForm(values->at(1).second));
     }
@@ -39,7 +40,8 @@ void WorkPanelFixture::Open(const std::string& save, const std::vector<std::stri
 
   // After the script every spin is a guaranteed one, which pays nothing.
   WriteAsset("tables/CommonConfigTemplate.txt",
-             fmt::format("1001%^%0%^%50%^%0%^%{}%^%0%^%7%^%20%^%100%^%30%^%60%^%400%^%1%^%5%^%100%^%10", spins.size()));
+             fmt::format("1001%^%0%^%50%^%0%^%{}%^%0%^%7%^%20%^%100%^%30%^%60%^%400%^%1%^%5%^%100%^%10",
+                         spins.size()));
   WriteAsset("tables/LuckyDrawTemplate.txt", DrawTable(spins));
   WriteSave(R"({"guideState": 9, "2026-03-05": 1, )" + save + "}");
   GameApplication::StandOn<Recorder>();
@@ -75,8 +77,12 @@ Node& WorkPanelFixture::Find(const std::string& name) {
   return *Ref<Node>(Ref<Node>(World::Find("WorkPanel"))->FindDescendant(name));
 }
 
-std::string WorkPanelFixture::TextOf(const std::string& name) { return Find(name).RequireComponent<Text>().text(); }
+std::string WorkPanelFixture::TextOf(const std::string& name) {
+  return Find(name).RequireComponent<Text>().text();
+}
 
-bool WorkPanelFixture::InputIsOn() { return World::Find("EventSystem")->RequireComponent<InputDispatcher>().enabled(); }
+bool WorkPanelFixture::InputIsOn() {
+  return World::Find("EventSystem")->RequireComponent<InputDispatcher>().enabled();
+}
 
 }  // namespace jv

@@ -7,8 +7,8 @@
 
 namespace jv {
 
-// The labour panel over the real village, played by touch, with tables of the test's own: five food a minute up
-// to 100, a bonus of 125%, and 7, 20, 100 jade for discs, 30, 60, 400 for tubes and 10 food for bowls.
+// The labour panel over the real village, played by touch, with tables of the test's own: five food a minute
+// up to 100, a bonus of 125%, and 7, 20, 100 jade for discs, 30, 60, 400 for tubes and 10 food for bowls.
 class WorkPanelFixture : public TouchTest {
  protected:
   // The fields of the save, as JSON without its braces, and the faces that the spins will show.

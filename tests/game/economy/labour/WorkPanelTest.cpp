@@ -14,8 +14,12 @@ using testing::ElementsAre;
 
 class WorkPanelTest : public WorkPanelFixture {
  protected:
-  static Node& Face(int reel, int face) { return *Find(fmt::format("rotaryTable0{}", reel)).children().at(face - 1U); }
-  static float Light(int reel, int face) { return Face(reel, face).GetComponentInChildren<SkeletonGraphic>()->alpha(); }
+  static Node& Face(int reel, int face) {
+    return *Find(fmt::format("rotaryTable0{}", reel)).children().at(face - 1U);
+  }
+  static float Light(int reel, int face) {
+    return Face(reel, face).GetComponentInChildren<SkeletonGraphic>()->alpha();
+  }
   static float ResultAlpha() { return Find("resultShow").RequireComponent<CanvasGroup>().alpha(); }
   static bool ShowsAutoSpin() { return TextOf("@10001") == GameManager::GetText("@10002"); }
 };
@@ -150,7 +154,8 @@ TEST_F(WorkPanelTest, AShortPressThatEndsWhileInputIsOffDoesNotSpinOn) {
 TEST_F(WorkPanelTest, ClosingJustBeforeTheLandingPaysNothingAndSpendsNoMore) {
   Open(R"("FoodCount": 20)", {"2_4_5"});
   StartAutoSpin();
-  // The stop face overshoots the payline 0.2 seconds before it lands, so the landing falls into the slide-out.
+  // The stop face overshoots the payline 0.2 seconds before it lands, so the landing falls into the
+  // slide-out.
   RunFor(0.6);
   const auto height = [] { return Face(3, 5).transform.localPosition().y; };
   for (float before = 0; !(height() > before && height() < 0 && before > -21 && before < 0);) {

@@ -1,0 +1,64 @@
+#include "tests/playtest/GameTest.h"
+
+namespace jv {
+namespace {
+
+using LabourTest = GameTest;
+
+TEST_F(LabourTest, TheLastRiceLeadsToAnOfferAndBoughtRiceStartsNoSpin) {
+  GiveVeteranSave(R"({"FoodCount": 1, "jade": 0})");
+  PlayInVillage(R"(
+    tap workBtn
+    wait 1.5
+    down startBtn
+    wait 8
+    up
+    expect pref FoodCount = 0
+    expect shown NotEnoughPanel = false
+
+    tap 0.5,0.88
+    tap 0.5,0.88
+    wait 1
+    tap NotEnoughPanel/buy
+    wait 5
+    expect shown NotEnoughPanel = false
+    expect pref FoodCount = 25
+    expect pref luckyDrawCount = 1
+    tap startBtn
+    crash)");
+  EXPECT_EQ(Saved("FoodCount"), "24");
+  EXPECT_EQ(Saved("luckyDrawCount"), "2");
+  EXPECT_NE(Saved("jade"), "0");
+}
+
+TEST_F(LabourTest, RiceGrowsBackBetweenStarts) {
+  GiveVeteranSave(R"({"FoodCount": 0})");
+  PlayInVillage("");
+  PlayInVillage(R"(
+    tap workBtn
+    wait 1.5
+    expect text WorkPanel/foodCount = 50/50
+    expect shown countDown = false)",
+                "--time 2026-03-05T20:00:00");
+}
+
+TEST_F(LabourTest, ThePanelOpensOnceCoversTheVillageAndGivesItBack) {
+  GiveVeteranSave();
+  PlayInVillage(R"(
+    tap workBtn
+    tap workBtn
+    tap TokenBox/jadeBg
+    tap buildBtn
+    wait 1.5
+    expect shown StorePanel = false
+    expect shown BuildPanel = false
+    tap WorkPanel/closeBtn
+    tap WorkPanel/closeBtn
+    wait 1
+    expect shown WorkPanel = false
+    tap homeSet
+    expect shown HomePanel = true)");
+}
+
+}  // namespace
+}  // namespace jv
