@@ -38,7 +38,7 @@ void RunFixedSteps() {
 
 template <class Hook>
 void TellComponents(Hook hook) {
-  for (Component* component : World::Root().GetComponentsInChildren<Component>()) {
+  for (Component* component : World::Root().GetComponentsInChildren<Component>(Search::All)) {
     Faults::Guard(component, [&] { hook(*component); });
   }
 }

@@ -21,8 +21,8 @@ constexpr const char* kUsage =
 constexpr int kLongestSide = 8192;
 
 void SetScreen(std::string_view size) {
-  const int width = ParseNumber<int>(TakeUntil(size, "x"));
-  const int height = ParseNumber<int>(size);
+  const int width = RequireNumber<int>(TakeUntil(size, "x"));
+  const int height = RequireNumber<int>(size);
   if (std::min(width, height) < 1 || std::max(width, height) > kLongestSide) throw std::runtime_error(kUsage);
   Screen::SetSize(width, height);
 }
@@ -49,7 +49,7 @@ void ApplyOptions(std::span<char*> arguments) {
   SetScreen(options["--size"]);
   SetClock(options["--time"]);
   SystemLanguage::Set(options["--lang"]);
-  Random::Seed(ParseNumber<std::uint32_t>(options["--seed"]));
+  Random::Seed(RequireNumber<std::uint32_t>(options["--seed"]));
   if (!options["--settings"].empty()) Settings::Load(options["--settings"]);
   DataFolder::Open(options["--data"]);
 }

@@ -64,8 +64,8 @@ Node& Player::Require(std::string_view path) {
 
 Vec2 Player::Locate(std::string_view place) {
   if (place.find(',') == std::string_view::npos) return Pointer::PositionOf(Require(place));
-  const auto x = ParseNumber<float>(TakeUntil(place, ","));
-  return Vec2(x, 1 - ParseNumber<float>(place)) * Screen::size();
+  const auto x = RequireNumber<float>(TakeUntil(place, ","));
+  return Vec2(x, 1 - RequireNumber<float>(place)) * Screen::size();
 }
 
 }  // namespace jv

@@ -37,12 +37,12 @@ std::string Shown(std::string_view path) {
 
 void Drag(std::string_view arguments) {
   const Vec2 from = Player::Locate(TakeUntil(arguments, " "));
-  const auto right = ParseNumber<float>(TakeUntil(arguments, " "));
-  Player::Drag(from, {right, -ParseNumber<float>(arguments)});
+  const auto right = RequireNumber<float>(TakeUntil(arguments, " "));
+  Player::Drag(from, {right, -RequireNumber<float>(arguments)});
 }
 
 void MoveClock(std::string_view seconds) {
-  const std::chrono::duration<double> shift(ParseNumber<double>(seconds));
+  const std::chrono::duration<double> shift(RequireNumber<double>(seconds));
   WallClock::Set(WallClock::Now() + std::chrono::round<std::chrono::microseconds>(shift));
 }
 
@@ -69,7 +69,7 @@ Playtest::Playtest() {
   mQueries = {{"text", TextOf}, {"shown", Shown}, {"pref", [](std::string_view key) {
                                                      return Preferences::Describe(key).value_or("none");
                                                    }}};
-  mCommands = {{"wait", [](std::string_view seconds) { Player::Wait(ParseNumber<double>(seconds)); }},
+  mCommands = {{"wait", [](std::string_view seconds) { Player::Wait(RequireNumber<double>(seconds)); }},
                {"tap", [](std::string_view place) { Player::Tap(Player::Locate(place)); }},
                {"down", [](std::string_view place) { Player::Press(Player::Locate(place)); }},
                {"up", [](std::string_view) { Player::Release(); }},
@@ -91,8 +91,8 @@ int Playtest::Run(int argc, char** argv) {
     CheckForFaults();
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {
-      place = fmt::format("line {} ({})", number, Trimmed(line));
-      Execute(Trimmed(line));
+      place = fmt::format("line {} ({})", number, Trim(line));
+      Execute(Trim(line));
       CheckForFaults();
     }
     place = "quit";
@@ -111,21 +111,21 @@ void Playtest::Execute(std::string_view line) {
   if (line.empty() || line.starts_with('#')) return;
   std::string_view arguments = line;
   const auto command = mCommands.find(TakeUntil(arguments, " "));
-  if (command != mCommands.end()) return command->second(Trimmed(arguments));
+  if (command != mCommands.end()) return command->second(Trim(arguments));
   Print(Ask(line));
 }
 
 std::string Playtest::Ask(std::string_view query) const {
   const auto found = mQueries.find(TakeUntil(query, " "));
   if (found == mQueries.end()) throw std::runtime_error("there is no such command");
-  return found->second(Trimmed(query));
+  return found->second(Trim(query));
 }
 
 void Playtest::Expect(std::string_view claim) const {
   if (claim.find(" =") == std::string_view::npos)
     throw std::runtime_error("write it as: expect QUERY = VALUE");
   const std::string answer = Ask(TakeUntil(claim, " ="));
-  if (answer != Trimmed(claim)) throw std::runtime_error("the answer is " + answer);
+  if (answer != Trim(claim)) throw std::runtime_error("the answer is " + answer);
 }
 
 }  // namespace jv

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Strings.h"
 
 namespace jv {
 
@@ -16,22 +17,14 @@ inline std::string_view TakeUntil(std::string_view& text, std::string_view separ
   return taken;
 }
 
-inline std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r");
-  return first == std::string_view::npos ? ""
-                                         : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-// Throws unless the whole word is a number of a sensible size.
+// Throws unless the word is a number of a sensible size.
 template <class Number>
-Number ParseNumber(std::string_view word) {
-  Number number{};
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-  if (error != std::errc() || end != word.data() + word.size() ||
-      !(std::abs(static_cast<double>(number)) < 1e11)) {
+Number RequireNumber(std::string_view word) {
+  const std::optional<Number> number = ParseNumber<Number>(word);
+  if (!number || std::abs(static_cast<double>(*number)) > 1e11) {
     throw std::runtime_error('"' + std::string(word) + "\" is not a number");
   }
-  return number;
+  return *number;
 }
 
 }  // namespace jv
