@@ -1,0 +1,156 @@
+#include "game/core/config/Tables.h"
+#include "tests/playtest/GameTest.h"
+
+namespace jv {
+namespace {
+
+using PlayerPanelsTest = GameTest;
+
+TEST_F(PlayerPanelsTest, TheBarOpensItsPopupsAndTheirStripFollowsAPurchase) {
+  GiveVeteranSave(R"({"jade": 0, "happiness": 1550, "FoodCount": 7})");
+  PlayInVillage(fmt::format(R"(
+    expect text TokenBox/happinessCount = 1.5K
+    tap TokenBox/happinessBg
+    wait 1
+    # The content is not the background, and the bar is out of reach: a tap on it only closes the popup.
+    tap HappniessPanel/contain
+    wait 1
+    expect shown HappniessPanel = true
+    tap TokenBox/jadeBg
+    wait 1
+    expect shown HappniessPanel = false
+    expect shown StorePanel = false
+
+    tap TokenBox/jadeBg
+    wait 1
+    expect shown StorePanel/happiness = false
+    expect shown StorePanel/Food = true
+    expect text StorePanel/foodCount = 7
+    expect text foodGrid/item01/count = Rice {1}
+    tap jadeGrid/item01
+    expect text StorePanel/jadeCount = {0}
+    tap 0.5,0.98
+    wait 1
+    expect text TokenBox/jadeCount = {0}
+    # The bottom menu is back.
+    tap workBtn
+    expect shown WorkPanel = true)",
+                            StoreTemplate::Require("jade01").Count, StoreTemplate::Require("food01").Count));
+}
+
+TEST_F(PlayerPanelsTest, TheHomeMenuOpensOnlyItsFirstChoice) {
+  GiveVeteranSave();
+  PlayInVillage(R"(
+    tap homeSet
+    wait 1
+    expect shown HomePanel/canSign = true
+    expect shown facebookBtn = false
+    expect shown clearDataTestBtn = false
+    expect shown jadeTestBtn = false
+    expect shown foodTestBtn = false
+    tap storeBtn
+    tap storeBtn
+    tap settingBtn
+    wait 2
+    expect shown HomePanel = false
+    expect shown SettingPanel = false
+    tap StorePanel/close
+    wait 1
+    expect shown StorePanel = false)");
+}
+
+TEST_F(PlayerPanelsTest, EachSwitchIsSavedAsItIsToggled) {
+  const std::string open = "tap homeSet\nwait 1\ntap settingBtn\nwait 1.5\n";
+  GiveVeteranSave();
+  PlayInVillage(open + "tap voice/switchBg\ncrash");
+  PlayInVillage(open + R"(
+    expect text voice/text = Off
+    expect text bgMusic/text = On
+    tap bgMusic/switchBg
+    expect text bgMusic/text = Off
+    crash)");
+  EXPECT_EQ(Saved("IsSoundEffectMute"), "1");
+  EXPECT_EQ(Saved("IsBackgroundMute"), "1");
+}
+
+TEST_F(PlayerPanelsTest, TheCountdownTurnsIntoTheNextGiftAtMidnight) {
+  GiveVeteranSave(R"({"2026-03-05": 0})");
+  const Run run = PlayInVillage(R"(
+    tap SignPanel/get
+    wait 1
+    tap homeSet
+    wait 1
+    expect shown HomePanel/canSign = false
+    tap signBtn
+    wait 1.5
+    expect shown SignPanel/get = false
+    expect shown item01/getted = true
+    expect shown item02/getted = false
+    text remainingTimeCount
+    clock 3720
+    wait 1
+    tap SignPanel/get
+    expect pref __signin__times__ = 2)",
+                                "--time 2026-03-05T22:58:00");
+  ASSERT_EQ(run.answers.size(), 1u);
+  EXPECT_TRUE(run.answers[0].starts_with("01:01:5")) << run.answers[0];
+}
+
+TEST_F(PlayerPanelsTest, AGiftThatFallsDueUnderTheHomeMenuOpensOnePopup) {
+  GiveVeteranSave();
+  PlayInVillage(R"(
+    tap homeSet
+    wait 1
+    clock 86400
+    tap signBtn
+    wait 1.5
+    tap SignPanel/close
+    wait 1
+    expect shown SignPanel = false)");
+}
+
+TEST_F(PlayerPanelsTest, AfterTheLastGiftNothingCallsForAttention) {
+  GiveVeteranSave(
+      fmt::format(R"({{"2026-03-05": 0, "__signin__times__": {}}})", SigninTemplate::Dic().size() - 1));
+  PlayInVillage("tap SignPanel/get");
+  PlayInVillage(R"(
+    expect shown SignPanel = false
+    expect shown canSign = false
+    tap homeSet
+    wait 1
+    expect shown HomePanel/canSign = false
+    tap signBtn
+    wait 1.5
+    expect shown completed = true
+    expect shown SignPanel/get = false
+    expect shown remainingTime = false
+    expect shown item07/getted = true)",
+                "--time 2026-03-07T10:00:00");
+}
+
+TEST_F(PlayerPanelsTest, GoingToWorkClosesTheAskingPanelAndOpensLabourOnce) {
+  GiveVeteranSave(R"({"jade": 0})");
+  PlayInVillage(R"(
+    tap buildBtn
+    wait 1.5
+    tap BuildPanel/infoUpgrade
+    wait 1
+    tap NotEnoughJadePanel/close
+    wait 1
+    tap BuildPanel/infoUpgrade
+    wait 1
+    tap goto
+    tap goto
+    expect shown WorkPanel = false
+    wait 2.5
+    expect shown NotEnoughJadePanel = false
+    expect shown BuildPanel = false
+    tap WorkPanel/closeBtn
+    wait 1.5
+    expect shown WorkPanel = false
+    tap TokenBox/jadeBg
+    expect shown StorePanel = true)");
+}
+
+}  // namespace
+}  // namespace jv
