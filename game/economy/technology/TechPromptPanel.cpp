@@ -1,0 +1,23 @@
+#include "game/economy/technology/TechPromptPanel.h"
+
+#include "engine/ui/Text.h"
+#include "framework/ui/CustomButton.h"
+#include "game/core/GameManager.h"
+#include "game/core/ui/PressColors.h"
+
+namespace jv {
+
+TechPromptPanel& TechPromptPanel::ShowPanel(Node& parent) {
+  return Create<TechPromptPanel>("TechPromptPanel", parent);
+}
+
+void TechPromptPanel::OnCreate() {
+  PopupPanel::OnCreate();
+  AtTextLocalization(node());
+  GameManager::SetTextSizeByEnglish(*cc8102_Text, 36);
+  Show(nullptr, 0.5f);
+  ccclose_CustomButton->onClick.Add(this, &TechPromptPanel::OnClickClose);
+  BindPressColors(*ccclose_CustomButton);
+}
+
+}  // namespace jv
