@@ -24,6 +24,7 @@
 #include "game/core/village/VillageRules.h"
 #include "game/economy/buildings/BuildPanel.h"
 #include "game/economy/labour/WorkPanel.h"
+#include "game/economy/technology/TechnologyPanel.h"
 #include "game/panels/HomePanel.h"
 #include "game/panels/signin/SignPanel.h"
 #include "game/panels/signin/SigninRules.h"
@@ -109,7 +110,9 @@ void MainScene::OnClickBuildBtn() {
   if (BuildPanel::ShowPanel(*ccPopupLayerTransform, *this)) HideOperation();
 }
 
-void MainScene::OnClickTechnologyBtn() { HideOperation(); }
+void MainScene::OnClickTechnologyBtn() {
+  if (TechnologyPanel::ShowPanel(*ccPopupLayerTransform)) HideOperation();
+}
 
 void MainScene::ListenToPanels() {
   const auto showOperation = [this](bool isShow) {

@@ -15,7 +15,7 @@ void TechPromptPanel::OnCreate() {
   PopupPanel::OnCreate();
   AtTextLocalization(node());
   GameManager::SetTextSizeByEnglish(*cc8102_Text, 36);
-  Show(nullptr, 0.5f);
+  Show(nullptr, kShowDelay);
   ccclose_CustomButton->onClick.Add(this, &TechPromptPanel::OnClickClose);
   BindPressColors(*ccclose_CustomButton);
 }

@@ -48,7 +48,7 @@ void TechnologyInfo::OnStart() {
     ccstudy_Image->node().SetActive(false);
     ccjade->SetActive(false);
   }
-  Show(nullptr, 0.5f);
+  Show(nullptr, kShowDelay);
 }
 
 void TechnologyInfo::OnClickStudy() {

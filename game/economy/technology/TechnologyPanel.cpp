@@ -20,7 +20,7 @@ void TechnologyPanel::OnCreate() {
   ResetItems();
   GameManager::onJadeChanged.Add(this, &TechnologyPanel::GetJadeResetItems);
   ccclose_CustomButton->onClick.Add(this, &TechnologyPanel::OnClikCloseButton);
-  Show(nullptr, 0.5f);
+  Show(nullptr, kShowDelay);
 }
 
 void TechnologyPanel::AddBranch(const Node& branch, int firstKey) {
