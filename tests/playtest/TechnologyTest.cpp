@@ -1,0 +1,109 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "game/core/GameManager.h"
+#include "game/core/config/Tables.h"
+#include "tests/playtest/GameTest.h"
+
+namespace jv {
+namespace {
+
+class TechnologyTest : public GameTest {
+ protected:
+  void GiveJade(int jade) const {
+    GiveVeteranSave(fmt::format(R"({{"jade": {}, "happiness": 0, "Protocol": 1}})", jade));
+  }
+
+  // Opens the tree and the detail of the second rite, which is the next, before the script.
+  Run PlayInDetail(const std::string& script) const {
+    return PlayInVillage("tap technologyBtn\nwait 1.5\ntap Protocol/item02\nwait 1\n" + script);
+  }
+
+  const TechnologyTemplate& row = TechnologyTemplate::Require(3002);
+};
+
+TEST_F(TechnologyTest, TheExactPriceStudiesOnceAndTheDetailIsThenOnlyToRead) {
+  GiveJade(row.jadeCount);
+  PlayInDetail(fmt::format(R"(
+      expect text TechnologyInfo/name = {0}
+      expect text TechnologyInfo/happiness = Happiness +{1}
+      expect text TechnologyInfo/jadeCount = {2}
+      tap TechnologyInfo/study
+      tap TechnologyInfo/study
+      expect pref happiness = 0
+      wait 3
+      expect shown TechnologyInfo = false
+      expect shown NotEnoughJadePanel = false
+      expect text TechnologyPanel/happinessCount = {1}
+      tap Protocol/item02
+      wait 1
+      expect text TechnologyInfo/info = {3}
+      expect shown TechnologyInfo/study = false
+      expect shown TechnologyInfo/jade = false
+      crash)",
+                           row.Name, row.happiness, GameManager::KM(row.jadeCount), row.Info));
+  EXPECT_EQ(Saved("Protocol"), "2");
+  EXPECT_EQ(Saved("jade"), "0");
+  EXPECT_EQ(Saved("happiness"), std::to_string(row.happiness));
+}
+
+TEST_F(TechnologyTest, JavaHearsThePriceAndThenTheStudy) {
+  program = "playtest-android";
+  GiveJade(row.jadeCount);
+  std::vector<std::string> events = PlayInDetail("tap TechnologyInfo/study\nwait 2\ncrash").answers;
+  std::erase_if(events, [](const std::string& call) { return call.find("Science") == std::string::npos; });
+  const std::string track = "java UBridge.AnalyticsCustom(";
+  const std::string price = std::to_string(row.jadeCount);
+  EXPECT_THAT(events,
+              testing::ElementsAre(
+                  track + "UEvent_CoinChange, Type#%#cost#%#Source#%#Science#%#Number#%#" + price + ")",
+                  track + "UEvent_Science, ID#%#3002#%#Cost#%#" + price + ")"));
+}
+
+TEST_F(TechnologyTest, QuittingWhileTheHappinessFliesLosesNothing) {
+  GiveJade(row.jadeCount);
+  PlayInDetail("tap TechnologyInfo/study\nwait 0.4\nexpect pref happiness = 0");
+  EXPECT_EQ(Saved("happiness"), std::to_string(row.happiness));
+}
+
+TEST_F(TechnologyTest, OneJadeShortSpendsNothingAndLeadsToLabour) {
+  GiveJade(row.jadeCount - 1);
+  PlayInDetail(R"(
+      tap TechnologyInfo/study
+      wait 1.5
+      expect shown TechnologyInfo = false
+      tap NotEnoughJadePanel/goto
+      wait 2
+      expect shown TechnologyPanel = false
+      expect shown WorkPanel = true)");
+  EXPECT_EQ(Saved("Protocol"), "1");
+  EXPECT_EQ(Saved("jade"), std::to_string(row.jadeCount - 1));
+}
+
+TEST_F(TechnologyTest, ThePopupsCloseOnTheirBackgroundButTheTreeOnlyByItsButton) {
+  GiveJade(999999);
+  PlayInDetail(R"(
+      tap TechnologyInfo/Icon
+      wait 1
+      expect shown TechnologyInfo = true
+      tap 0.5,0.97
+      wait 1
+      expect shown TechnologyInfo = false
+      tap Protocol/item03
+      wait 1
+      expect shown TechnologyInfo = false
+      tap TechPromptPanel/close
+      wait 1
+      expect shown TechPromptPanel = false
+      tap 0.5,0.97
+      wait 1
+      tap TechnologyPanel/close
+      wait 1.5
+      expect shown TechnologyPanel = false
+      tap technologyBtn
+      expect shown TechnologyPanel = true)");
+  EXPECT_EQ(Saved("Protocol"), "1");
+}
+
+}  // namespace
+}  // namespace jv
