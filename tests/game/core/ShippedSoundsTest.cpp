@@ -19,7 +19,8 @@ class ShippedSoundsTest : public SoundTest {
 
   float Peak(double seconds) {
     const auto [lowest, highest] = std::ranges::minmax(Listen(seconds));
-    return std::max(-lowest, highest);
+    // The clips are stereo, and the test's one channel is the sum of both.
+    return std::max(-lowest, highest) / 2;
   }
 };
 
@@ -39,6 +40,13 @@ TEST_F(ShippedSoundsTest, EveryEffectRisesAboveTheMusicWithoutClippingAndOnlyThe
     EXPECT_EQ(SampleSound2D::IsEffectPlaying(row->key), row->key == "2008");
     SampleSound2D::StopAllEffect();
   }
+
+  // The busiest moment of the game.
+  Play("2008");
+  const float reels = Peak(3);
+  SampleSound2D::StopAllEffect();
+  Play("2007");
+  EXPECT_LT(music + reels + Peak(1), 1);
 }
 
 }  // namespace
