@@ -1,0 +1,94 @@
+#include <fmt/core.h>
+
+#include "game/core/config/Tables.h"
+#include "tests/playtest/GameTest.h"
+
+namespace jv {
+namespace {
+
+using BuildingTest = GameTest;
+
+TEST_F(BuildingTest, TheWholeVillageIsBuiltForTheSumOfItsPrices) {
+  int price = 0;
+  int happiness = 0;
+  std::string script = "tap buildBtn\nwait 2\n";
+  for (const BuildTemplate* step : BuildTemplate::Dic()) {
+    price += step->jadeCount;
+    happiness += step->happiness;
+    if (step->key == "4001") script += "drag Content/Build03 -700 0\nwait 1\n";
+    // The second tap on the button must buy nothing.
+    script += fmt::format(R"(tap Content/{}
+                             wait 0.4
+                             expect text infoName = {}
+                             tap infoUpgrade
+                             tap infoUpgrade
+                             wait 4.2
+                             )",
+                          step->Type, step->Name);
+  }
+  GiveVeteranSave(fmt::format(R"({{"jade": {}, "happiness": 0}})", price));
+  PlayInVillage(script + "expect shown fullLevel = true");
+  EXPECT_EQ(Saved("jade"), "0");
+  EXPECT_EQ(Saved("happiness"), std::to_string(happiness));
+
+  PlayInVillage(R"(expect shown Build01/stage5 = true
+                   expect shown Build06/stage5 = true
+                   expect shown buildSignBg = false)");
+}
+
+TEST_F(BuildingTest, TheHappinessOfAStepIsPaidOnceHoweverItIsInterrupted) {
+  const char* const interruptions[] = {
+      "",                                       // a quit while the panel slides out
+      "wait 1.5",                               // a quit in the dust
+      "wait 3",                                 // a quit while the hearts fly
+      "wait 1.5\nfocus off\ncrash",             // killed in the background
+      "wait 1.5\nfocus off\nfocus on\nwait 6",  // back from the background
+  };
+  for (const char* interruption : interruptions) {
+    SCOPED_TRACE(interruption);
+    GiveVeteranSave(R"({"jade": 1000000, "happiness": 0})");
+    PlayInVillage(std::string("tap buildBtn\nwait 2\ntap infoUpgrade\n") + interruption);
+    EXPECT_EQ(Saved("Build01"), "2");
+    EXPECT_EQ(Saved("happiness"), std::to_string(BuildTemplate::Require(1001).happiness));
+  }
+}
+
+TEST_F(BuildingTest, DoubleTapsOpenAndCloseOnePanelEvenBeforeItHasArrived) {
+  GiveVeteranSave(R"({"Build03": 2})");
+  PlayInVillage(R"(tap Build03
+                   tap Build03
+                   wait 2
+                   tap BuildPanel/close
+                   tap BuildPanel/close
+                   wait 1
+                   expect shown BuildPanel = false
+                   tap buildBtn
+                   tap buildBtn
+                   tap BuildPanel/close
+                   wait 2
+                   expect shown BuildPanel = false
+                   tap buildBtn
+                   expect shown BuildPanel = true)");
+}
+
+TEST_F(BuildingTest, APlayerWhoLeavesToEarnJadeComesBackToTheSameCard) {
+  GiveVeteranSave(R"({"jade": 0})");
+  const Run run = PlayInVillage(R"(tap buildBtn
+                                   wait 2
+                                   tap Content/Build03
+                                   wait 0.4
+                                   tap infoUpgrade
+                                   wait 1
+                                   tap NotEnoughJadePanel/goto
+                                   wait 2
+                                   expect shown BuildPanel = false
+                                   tap WorkPanel/closeBtn
+                                   wait 1
+                                   tap buildBtn
+                                   wait 2
+                                   text infoName)");
+  EXPECT_EQ(run.answers, std::vector{BuildTemplate::Require(3001).Name});
+}
+
+}  // namespace
+}  // namespace jv
