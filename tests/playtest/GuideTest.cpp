@@ -1,0 +1,126 @@
+#include <fmt/core.h>
+
+#include "tests/playtest/GameTest.h"
+
+namespace jv {
+namespace {
+
+struct Step {
+  int number;
+  // The village's button that leads back to the step after a new start, if it takes place in a panel.
+  const char* wayBack;
+  // The taps land on the fingertips, so a finger that points astray fails the run.
+  const char* script;
+};
+
+// Step 6 is completed together with step 5.
+constexpr Step kSteps[] = {
+    {1, nullptr, "tap fingerBuild\nwait 1.5\nexpect shown fingerBuild = false"},
+    {2, "buildBtn", "tap fingerUpgrade\nwait 6\nexpect pref Build01 = 2"},
+    {3, "buildBtn", "tap fingerClose\nwait 2"},
+    {4, nullptr, "expect shown GuidePromptPanel/arrow = true\ntap GuidePromptPanel/ok\nwait 1.5"},
+    {5, nullptr, "expect shown GuidePromptPanel/ok = false\ntap fingerSpine\nwait 3"},
+    {7, "workBtn", "tap GuidePromptPanel/ok\nwait 1"},
+    {8, "workBtn", "tap WorkPanel/fingerWork\nwait 9\nexpect pref luckyDrawCount = 1"}};
+
+// Plays the steps from `first` up to but not including `end`.
+std::string Steps(int first, int end) {
+  std::string script;
+  for (const Step& step : kSteps) {
+    if (step.number < first || step.number >= end) continue;
+    script += fmt::format("expect pref guideState = {}\nexpect shown SignPanel = false\n{}\n",
+                          step.number == 1 ? "none" : std::to_string(step.number), step.script);
+  }
+  return script;
+}
+
+const std::string kFirstSignIn = R"(
+  expect pref guideState = 9
+  tap WorkPanel/closeBtn
+  wait 2
+  expect shown GuidePromptPanel = false
+  tap SignPanel/get
+  wait 1
+  expect pref __signin__times__ = 1)";
+
+class GuideTest : public GameTest {
+ protected:
+  void GiveStep(int step) const { GiveSave(fmt::format(R"({{"FirstScene": 1, "guideState": {}}})", step)); }
+};
+
+class FirstLaunchTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FirstLaunchTest, APatientPlayerReachesTheFirstSignIn) {
+  Play("wait 34\n" + Steps(1, 9) + kFirstSignIn, GetParam());
+}
+
+TEST_P(FirstLaunchTest, AHastyPlayerReachesTheFirstSignIn) {
+  std::string taps;
+  for (int i = 0; i < 420; ++i) taps += "tap 0.5,0.2\n";
+  Play(taps + Steps(1, 9) + kFirstSignIn, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstLaunchTest,
+                         testing::Values("--lang English --size 1080x1920",
+                                         "--lang ChineseSimplified --size 1536x2048",
+                                         "--lang ChineseTraditional --size 1080x2520"),
+                         [](const auto& run) { return "Phone" + std::to_string(run.index + 1); });
+
+TEST_F(GuideTest, ItGoesOnAfterACrashAtEveryStep) {
+  GiveSave(R"({"FirstScene": 1})");
+  PlayInVillage("crash");
+  for (const Step& step : kSteps) {
+    SCOPED_TRACE(step.number);
+    const std::string wayBack = step.wayBack ? fmt::format("tap {}\nwait 2.5\n", step.wayBack) : "";
+    PlayInVillage(wayBack + Steps(step.number, step.number + 1) + "crash");
+  }
+  PlayInVillage("expect shown SignPanel = true");
+}
+
+TEST_F(GuideTest, ASaveAtStepSixLeadsOnByTheMenusFinger) {
+  GiveStep(6);
+  PlayInVillage("tap GameUI/fingerWork\nwait 2.5\nexpect shown GameUI/fingerWork = false\n" + Steps(7, 9) +
+                kFirstSignIn);
+}
+
+TEST_F(GuideTest, OnlyOkClosesAPromptAndADoubleTapOnTheFingerOpensOnePanel) {
+  GiveStep(4);
+  PlayInVillage(R"(
+    tap 0.5,0.3
+    tap buildBtn
+    wait 1
+    expect shown BuildPanel = false
+    expect pref guideState = 4
+    tap GuidePromptPanel/ok
+    tap GuidePromptPanel/ok
+    wait 1.5
+    tap workBtn
+    tap workBtn
+    wait 0.25
+    tap workBtn
+    wait 3
+  )" + Steps(7, 9) +
+                kFirstSignIn + "\nexpect shown WorkPanel = false");
+}
+
+TEST_F(GuideTest, TheFingerPromptComesBackAfterADetour) {
+  GiveStep(5);
+  PlayInVillage(R"(
+    tap homeSet
+    wait 1.5
+    expect shown GuidePromptPanel = false
+    tap HomePanel/settingBtn
+    wait 2
+    expect shown GuidePromptPanel = false
+    tap SettingPanel/close
+    wait 1.5
+    tap buildBtn
+    wait 1.5
+    tap BuildPanel/close
+    wait 2
+  )" + Steps(5, 9) +
+                kFirstSignIn);
+}
+
+}  // namespace
+}  // namespace jv
