@@ -17,8 +17,6 @@ TEST_F(DailyPopupTest, ItOpensByItselfOnceADay) {
   PlayInVillage("expect shown SignPanel = false\nclock 86400" + kVisitHome + R"(
     tap SignPanel/get
     wait 3
-    tap SignPanel/close
-    wait 1
     expect shown homeSet/canSign = false
     expect pref 2026-03-06 = 1)");
 }
