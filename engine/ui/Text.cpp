@@ -57,7 +57,7 @@ void Text::Draw(DrawList& list, const DrawState& state) {
   const auto add = [&](const std::vector<GlyphAtlas::Glyph>& glyphs, Pixel tint) {
     for (const GlyphAtlas::Glyph& glyph : glyphs) list.AddQuad(paint, toPixels, glyph.box, glyph.uv, tint);
   };
-  if (mOutline) add(mOutlineGlyphs, ToPixel(mOutline->WithAlpha(mOutline->a * fill.a)));
+  if (mOutline && mOutlineShown) add(mOutlineGlyphs, ToPixel(mOutline->WithAlpha(mOutline->a * fill.a)));
   add(mGlyphs, ToPixel(fill));
 }
 

@@ -21,6 +21,8 @@ class Text : public Graphic {
   void SetText(std::string text);
   int fontSize() const { return mFontSize; }
   void SetFontSize(int size);
+  // Hides the outline that the template gave it, or shows it again.
+  void SetOutlineShown(bool shown) { mOutlineShown = shown; }
 
   // What the text needs at its font size and, if it wraps, at its rectangle's width.
   Vec2 preferredSize() const;
@@ -51,6 +53,7 @@ class Text : public Graphic {
   bool mWrap = false;
   bool mShrink = false;
   bool mBold = false;
+  bool mOutlineShown = true;
   std::optional<Color> mOutline;
 
   std::optional<Conditions> mLaidOutFor;

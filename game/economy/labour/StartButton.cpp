@@ -105,7 +105,11 @@ void StartButton::PopLabel() {
 void StartButton::ResetStartButtonText(bool manual) {
   startTex->SetText(GameManager::GetText(manual ? "@10001" : "@10002"));
   hintTex->SetText(GameManager::GetText(manual ? "@10003" : "@10004"));
-  for (Text* text : {&*startTex, &*hintTex}) text->SetColor(manual ? originColor : currentColor);
+  for (Text* text : {&*startTex, &*hintTex}) {
+    text->SetColor(manual ? originColor : currentColor);
+    // The pale texts need it on the pale, pressed button; the red ones would be clogged by it.
+    text->SetOutlineShown(manual);
+  }
 }
 
 void StartButton::SetSprite(const char* sprite) {

@@ -61,6 +61,13 @@ TEST_F(TextTest, IsAlignedWrappedAndShrunkInItsRectangle) {
   EXPECT_EQ(log.RequireComponent<Text>().preferredHeight(), 75);
 }
 
+TEST_F(TextTest, ItsOutlineCanBeHidden) {
+  Node& label = Put(R"({"components": {"Text": {"size": 40, "text": "田", "outline": "#ffffff"}}})");
+  const float outlined = Ink().size().x;
+  label.RequireComponent<Text>().SetOutlineShown(false);
+  EXPECT_LT(Ink().size().x, outlined - 4);
+}
+
 TEST_F(TextTest, IsRasterisedForTheScreenWhateverTheCanvasUnit) {
   Put(R"({"components": {"Text": {"size": 40, "text": "Jade 玉"}}})").Destroy();
   const Bitmap native = Shot();

@@ -154,14 +154,15 @@ TEST_F(WorkPanelTest, AShortPressThatEndsWhileInputIsOffDoesNotSpinOn) {
 TEST_F(WorkPanelTest, ClosingJustBeforeTheLandingPaysNothingAndSpendsNoMore) {
   Open(R"("FoodCount": 20)", {"2_4_5"});
   StartAutoSpin();
-  // The stop face overshoots the payline 0.2 seconds before it lands, so the landing falls into the
-  // slide-out.
-  RunFor(0.6);
+  // The last face springs back from its overshoot 0.2 seconds before it lands; the slide-out takes longer.
   const auto height = [] { return Face(3, 5).transform.localPosition().y; };
-  for (float before = 0; !(height() > before && height() < 0 && before > -21 && before < 0);) {
-    before = height();
+  bool springsBack = false;
+  for (int frame = 0; frame < 200 && !springsBack; ++frame) {
+    const float before = height();
     RunFrames();
+    springsBack = before < height() && height() < 0;
   }
+  ASSERT_TRUE(springsBack);
   Tap(Find("closeBtn"));
   EXPECT_FALSE(SampleSound2D::IsEffectPlaying("2008"));
 
