@@ -11,6 +11,7 @@ namespace {
 
 // One whole frame, drawing left out, of image nodes that are each moved by a tween of their own.
 void TweenedNodes(benchmark::State& state) {
+  World::Clear();
   Node& parent = World::CreateNode("nodes");
   for (int i = 0; i < state.range(0); ++i) {
     Node& node = parent.CreateChild("node");
@@ -23,9 +24,6 @@ void TweenedNodes(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) Engine::Frame(1.0 / 60);
   const auto allocations = static_cast<double>(AllocationCount() - before);
   state.counters["allocs"] = {allocations, benchmark::Counter::kAvgIterations};
-
-  parent.Destroy();
-  World::EndFrame();
 }
 BENCHMARK(TweenedNodes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

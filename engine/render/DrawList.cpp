@@ -11,10 +11,15 @@ Pixel ToPixel(Color color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-void DrawList::Clear() {
+void DrawList::Begin(Vec2 pictureSize) {
+  mPicture = {Vec2(0), pictureSize};
   mVertices.clear();
   mIndices.clear();
   mBatches.clear();
+}
+
+void DrawList::Cover(const Rect& pixels) {
+  if (pixels.Intersection(mPicture) == mPicture) Begin(mPicture.max);
 }
 
 void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv,

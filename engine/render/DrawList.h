@@ -43,7 +43,11 @@ class DrawList {
     int indexCount = 0;
   };
 
-  void Clear();
+  // Empties the list for a picture of this size.
+  void Begin(Vec2 pictureSize);
+  // Says that something opaque is about to fill these pixels. If that is all of them, what came before is
+  // dropped.
+  void Cover(const Rect& pixels);
   // Leaves out a quad that cannot be seen.
   void AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
   void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
@@ -53,6 +57,7 @@ class DrawList {
   const std::vector<Batch>& batches() const { return mBatches; }
 
  private:
+  Rect mPicture;
   std::vector<Vertex> mVertices;
   std::vector<int> mIndices;
   std::vector<Batch> mBatches;

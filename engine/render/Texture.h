@@ -8,8 +8,9 @@
 
 namespace jv {
 
-// A picture that can be drawn. Its pixels reach the graphics card when it is first drawn, so a run that draws
-// nothing needs no card.
+// A picture that can be drawn. In a window a file is decoded on another thread from the moment it is loaded,
+// and goes to the graphics card a strip a frame, so that a panel's pictures are there by the time it slides
+// in; one that is drawn sooner is waited for. With no window nothing is decoded until it is drawn.
 class Texture {
  public:
   // The baked picture textures/<path>, in the resolution that suits the screen.
@@ -23,6 +24,9 @@ class Texture {
 
   // Its native size, in canvas units.
   Vec2 size() const { return mSize; }
+
+  // Whether it is known to hide all that lies under it.
+  bool opaque() const { return mOpaque; }
 
   // A copy of the pixels.
   Bitmap ReadPixels() const;
@@ -38,7 +42,11 @@ class Texture {
   // file.
   void* Prepare(float blur) const;
 
+  // Sends the card the next strip of a picture that has been decoded, if there is one.
+  static void UploadAhead();
+
   Vec2 mSize{0};
+  bool mOpaque = false;
   std::string mFile;
   Bitmap mPixels;
   std::unique_ptr<OnCard> mOnCard;

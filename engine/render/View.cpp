@@ -71,7 +71,7 @@ class Walk {
 
 void View::Draw(DrawList& list) const {
   const auto draw = [&] {
-    list.Clear();
+    list.Begin(mPictureSize);
     Walk(true, [&](Visual& visual, const DrawState& state) {
       Faults::Guard(visual, [&] { visual.Draw(list, state); });
     }).Run(mCamera, mPictureSize);

@@ -25,7 +25,12 @@ void RawImage::Read(ComponentFields& fields) {
 void RawImage::Draw(DrawList& list, const DrawState& state) {
   if (!texture) return;
   const Paint paint{texture.get(), state.clip, material ? material->deviation() : 0};
-  list.AddQuad(paint, state.localToPixels(), state.rect, kWholeTexture, ToPixel(ColorIn(state)));
+  const Affine toPixels = state.localToPixels();
+  const Color tint = ColorIn(state);
+  const bool upright = toPixels.x.y == 0 && toPixels.y.x == 0;
+  if (texture->opaque() && tint.a >= 1 && upright && !state.rect.empty())
+    list.Cover(toPixels.Bounds(state.rect).Intersection(state.clip));
+  list.AddQuad(paint, toPixels, state.rect, kWholeTexture, ToPixel(tint));
 }
 
 }  // namespace jv

@@ -11,10 +11,14 @@ PAGE_SIDE = 4096
 MARGIN = 4
 
 
+def is_opaque(image):
+    return image.getchannel("A").getextrema()[0] == 255
+
+
 def bleed(image):
     """Gives clear pixels the colour of what is near them, which filtering would otherwise darken."""
     alpha = image.getchannel("A")
-    if alpha.getextrema()[0] == 255:
+    if is_opaque(image):
         return image
     solid = image.copy()
     solid.putalpha(alpha.point(lambda value: 255 if value else 0))
@@ -68,8 +72,8 @@ def pack(images):
 
 
 def save_texture(image, folder, name, size):
-    """Writes a texture at full size, at half size for small screens, and its size in canvas units."""
+    """Writes a texture at full size, at half size for small screens, and what the engine must know before it decodes either."""
     image.save(folder / f"{name}.png", "PNG", compress_level=3)
     half = image.resize([max(1, side // 2) for side in image.size], Image.Resampling.HAMMING)
     bleed(half).save(folder / f"{name}.half.png", "PNG", compress_level=3)
-    (folder / f"{name}.json").write_text(json.dumps({"size": size}))
+    (folder / f"{name}.json").write_text(json.dumps({"size": size, "opaque": is_opaque(image)}))

@@ -14,9 +14,19 @@ sdl::Handle<SDL_Surface> sdl::View(const Bitmap& bitmap) {
       "view a bitmap"));
 }
 
-Bitmap Bitmap::Load(const std::string& path) {
-  const sdl::Handle<SDL_Surface> decoded(IMG_Load(path.c_str()));
+sdl::Handle<SDL_Surface> sdl::Decode(const std::string& path) {
+  // SDL_image would set itself up at its first use, but not safely on two threads at once.
+  [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG);
+  Handle<SDL_Surface> decoded(IMG_Load(path.c_str()));
+  if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!decoded) throw AssetError(path + ": cannot be read as a picture: " + SDL_GetError());
+  return decoded;
+}
+
+Bitmap Bitmap::Load(const std::string& path) {
+  const sdl::Handle<SDL_Surface> decoded = sdl::Decode(path);
   Bitmap bitmap(decoded->w, decoded->h);
   SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
   SDL_BlitSurface(decoded.get(), nullptr, sdl::View(bitmap).get(), nullptr);

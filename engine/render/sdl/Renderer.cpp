@@ -32,6 +32,7 @@ void Renderer::Present(Vec2 corner) {
   SDL_RenderClear(sdl::Renderer());
   if (const Camera* camera = Camera::Main()) Draw(*camera, corner, Screen::size());
   SDL_RenderPresent(sdl::Renderer());
+  Texture::UploadAhead();
 }
 
 Bitmap Renderer::Snapshot(const Camera& camera, int width, int height) {

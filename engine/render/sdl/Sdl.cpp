@@ -15,6 +15,8 @@ void OpenRenderer(SDL_Window* window) {
   SDL_SetRenderDrawBlendMode(sRenderer, SDL_BLENDMODE_BLEND);
 }
 
+bool HasRenderer() { return sRenderer != nullptr; }
+
 SDL_Renderer* Renderer() {
   if (!sRenderer) {
     SDL_VideoInit("offscreen");

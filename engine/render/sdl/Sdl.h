@@ -26,9 +26,13 @@ T* Checked(T* made, const char* what) {
 
 // Makes the window's renderer the one that everything is drawn with.
 void OpenRenderer(SDL_Window* window);
+bool HasRenderer();
 // With no window, the first call makes a renderer that needs no display.
 SDL_Renderer* Renderer();
 
+// The picture's pixels, laid out as a Bitmap's. Throws AssetError if the file is no picture. Safe on any
+// thread.
+Handle<SDL_Surface> Decode(const std::string& path);
 // A surface over the bitmap's own pixels.
 Handle<SDL_Surface> View(const Bitmap& bitmap);
 Handle<SDL_Texture> CreateTexture(int width, int height, SDL_TextureAccess access);

@@ -1,11 +1,13 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/PackagedAssets.h"
 #include "engine/core/Faults.h"
+#include "engine/core/Immortal.h"
 #include "engine/host/Screen.h"
 #include "engine/render/sdl/Sdl.h"
 
@@ -16,19 +18,44 @@ namespace {
 // the memory, and the full ones would shimmer, since there are no mipmaps.
 constexpr int kWidestSmallScreen = 640;
 
-sdl::Handle<SDL_Texture> Upload(const Bitmap& bitmap) {
-  auto texture = sdl::CreateTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
-  SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
-  return texture;
-}
+constexpr int kPixelsPerStrip = 512 * 1024;
+
+// The loaded textures that may not be wholly on the card yet.
+using Arriving = std::vector<std::weak_ptr<Texture>>;
 
 }  // namespace
 
 struct Texture::OnCard {
+  // Takes the picture from its decoder, waiting for it if need be.
+  void Receive() {
+    Faults::Guard(nullptr, [this] {
+      decoded = decoding.get();
+      Allocate(decoded->w, decoded->h);
+    });
+  }
+
+  void Allocate(int width, int height) {
+    sharp = sdl::CreateTexture(width, height, SDL_TEXTUREACCESS_STATIC);
+    firstStaleRow = 0;
+    endOfStaleRows = height;
+  }
+
+  bool isStale() const { return firstStaleRow < endOfStaleRows; }
+
+  void Upload(const SDL_Surface& source, int mostRows) {
+    const SDL_Rect rows{0, firstStaleRow, source.w, std::min(mostRows, endOfStaleRows - firstStaleRow)};
+    SDL_UpdateTexture(sharp.get(), &rows, static_cast<const char*>(source.pixels) + rows.y * source.pitch,
+                      source.pitch);
+    firstStaleRow += rows.h;
+    blurred = nullptr;
+    if (!isStale()) decoded = nullptr;
+  }
+
+  std::future<sdl::Handle<SDL_Surface>> decoding;
+  sdl::Handle<SDL_Surface> decoded;
   sdl::Handle<SDL_Texture> sharp;
   sdl::Handle<SDL_Texture> blurred;
   float blur = 0;
-  bool tried = false;
   int firstStaleRow = 0;
   int endOfStaleRows = 0;
 };
@@ -41,9 +68,15 @@ std::shared_ptr<Texture> Texture::LoadResource(const std::string& path) {
   const std::string name = "textures/" + path;
   const Json description = ReadJsonAsset(name + ".json");
   auto texture = std::make_shared<Texture>();
-  texture->mSize = Fields(Field(&description, name + ".json"))["size"].As<Vec2>();
+  Fields fields(Field(&description, name + ".json"));
+  texture->mSize = fields["size"].As<Vec2>();
+  fields.Read("opaque", texture->mOpaque);
   texture->mFile =
       PackagedAssets::PathOf(name + (Screen::width() <= kWidestSmallScreen ? ".half.png" : ".png"));
+  const bool ahead = sdl::HasRenderer();
+  texture->mOnCard->decoding =
+      std::async(ahead ? std::launch::async : std::launch::deferred, sdl::Decode, texture->mFile);
+  if (ahead) Immortal<Arriving>().push_back(texture);
   return texture;
 }
 
@@ -58,23 +91,19 @@ Bitmap Texture::ReadPixels() const { return mFile.empty() ? mPixels : Bitmap::Lo
 
 Bitmap& Texture::EditRows(int first, int count) {
   OnCard& card = *mOnCard;
-  card.firstStaleRow = card.endOfStaleRows > 0 ? std::min(card.firstStaleRow, first) : first;
-  card.endOfStaleRows = std::max(card.endOfStaleRows, first + count);
+  const bool stale = card.isStale();
+  card.firstStaleRow = stale ? std::min(card.firstStaleRow, first) : first;
+  card.endOfStaleRows = stale ? std::max(card.endOfStaleRows, first + count) : first + count;
   return mPixels;
 }
 
 void* Texture::Prepare(float blur) const {
   OnCard& card = *mOnCard;
-  if (!card.tried) {
-    card.tried = true;
-    Faults::Guard(nullptr,
-                  [&] { card.sharp = mFile.empty() ? Upload(mPixels) : Upload(Bitmap::Load(mFile)); });
-  } else if (card.sharp && card.endOfStaleRows > 0) {
-    const SDL_Rect rows{0, card.firstStaleRow, mPixels.width, card.endOfStaleRows - card.firstStaleRow};
-    SDL_UpdateTexture(card.sharp.get(), &rows, &mPixels.At(0, rows.y), mPixels.pitch());
-    card.blurred = nullptr;
-  }
-  card.endOfStaleRows = 0;
+  if (card.decoding.valid()) card.Receive();
+  if (mFile.empty() && !card.sharp)
+    Faults::Guard(nullptr, [&] { card.Allocate(mPixels.width, mPixels.height); });
+  if (card.sharp && card.isStale())
+    card.Upload(card.decoded ? *card.decoded : *sdl::View(mPixels), card.endOfStaleRows);
   if (blur <= 0 || !card.sharp) return card.sharp.get();
 
   if (!card.blurred || card.blur != blur) {
@@ -84,6 +113,22 @@ void* Texture::Prepare(float blur) const {
     card.blur = blur;
   }
   return card.blurred.get();
+}
+
+void Texture::UploadAhead() {
+  Arriving& arriving = Immortal<Arriving>();
+  for (auto entry = arriving.begin(); entry != arriving.end();) {
+    const std::shared_ptr<Texture> texture = entry->lock();
+    OnCard* card = texture ? texture->mOnCard.get() : nullptr;
+    if (card && card->isStale()) return card->Upload(*card->decoded, kPixelsPerStrip / card->decoded->w + 1);
+    if (!card || !card->decoding.valid()) {
+      entry = arriving.erase(entry);
+    } else if (card->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      return card->Receive();
+    } else {
+      ++entry;
+    }
+  }
 }
 
 }  // namespace jv

@@ -57,6 +57,26 @@ TEST_F(DrawingTest, SpritesOfOnePageAreOneDrawCallAndUnseenOnesAreLeftOut) {
   EXPECT_EQ(list.vertices().size(), 12u);
 }
 
+TEST_F(DrawingTest, NothingIsDrawnUnderAnOpaquePictureThatFillsTheScreen) {
+  WriteAsset("textures/Wall.json", R"({"size": [200, 200], "opaque": true})");
+  WriteAsset("textures/Wall.half.png", Bitmap(1, 1, kWhitePixel).EncodePng());
+  WriteAsset("prefabs/Wall.json", R"({"components": {"RawImage": {"texture": "Wall"}}})");
+  Put(R"({"components": {"Image": {"sprite": "test/frame"}}})");
+  const std::pair<const char*, std::size_t> cases[] = {
+      {R"({"include": "Wall"})", 1},
+      {R"({"include": "Wall", "position": [0, 1]})", 2},
+      {R"({"include": "Wall", "rotation": 45})", 2},
+      {R"({"include": "Wall", "components": {"CanvasGroup": {"alpha": 0.9}}})", 2},
+      {R"({"size": [50, 50], "components": {"Mask": {}}, "children": [{"include": "Wall"}]})", 2}};
+  for (const auto& [json, batches] : cases) {
+    Put(json).Destroy();
+    DrawList list;
+    View(*Camera::Main(), Vec2(kSide)).Draw(list);
+    EXPECT_EQ(list.batches().size(), batches) << json;
+    RunFrames();
+  }
+}
+
 TEST_F(DrawingTest, BlurSpreadsAnEdgeAsFarAsItsSizeAndFollowsChangedPixels) {
   auto& image =
       Put(R"({"size": [200, 200], "components": {"RawImage": {"blur": 0}}})").RequireComponent<RawImage>();

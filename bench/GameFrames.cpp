@@ -1,0 +1,96 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "bench/Allocations.h"
+#include "bench/Village.h"
+#include "engine/input/Pointer.h"
+#include "tests/playtest/driver/Player.h"
+
+namespace jv {
+namespace {
+
+// Times the frames, and counts what they cost. `prepare` runs before each, and is neither timed nor counted.
+// `allocs` is the median: a frame in which something happens, such as a bird setting off, may allocate, and
+// `busy_frames` is the share of those.
+template <class Prepare>
+void MeasureFrames(benchmark::State& state, Prepare prepare) {
+  std::vector<std::size_t> allocations;
+  std::size_t drawCalls = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    prepare();
+    const std::size_t before = AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    drawCalls = std::max(drawCalls, FrameAndDrawList());
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const std::size_t made = AllocationCount() - before;
+    allocations.push_back(made);
+  }
+  std::sort(allocations.begin(), allocations.end());
+  const auto busy =
+      static_cast<double>(allocations.end() - std::upper_bound(allocations.begin(), allocations.end(), 0u));
+  state.counters["allocs"] = static_cast<double>(allocations[allocations.size() / 2]);
+  state.counters["busy_frames"] = {busy, benchmark::Counter::kAvgIterations};
+  state.counters["draw_calls"] = static_cast<double>(drawCalls);
+}
+
+// The longest frame from the tap that opens a panel for the first time until the panel stands.
+void WorstFrameOfOpening(benchmark::State& state, const char* opener, const char* closer) {
+  EnterCompleteVillage();
+  for ([[maybe_unused]] auto iteration : state) {
+    std::chrono::duration<double> worst{};
+    Pointer::Press(Player::Locate(opener));
+    Pointer::Release(Player::Locate(opener));
+    for (int frame = 0; frame < 120; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      FrameAndDrawList();
+      worst = std::max<std::chrono::duration<double>>(worst, std::chrono::steady_clock::now() - start);
+    }
+    state.SetIterationTime(worst.count());
+    TapAndSettle(closer);
+  }
+}
+
+const bool kOpeningsRegistered = [] {
+  const char* panels[][3] = {{"labour", "workBtn", "WorkPanel/closeBtn"},
+                             {"building", "buildBtn", "BuildPanel/close"},
+                             {"technology", "technologyBtn", "TechnologyPanel/close"},
+                             {"store", "TokenBox/jadeBg", "StorePanel/close"},
+                             {"happiness", "TokenBox/happinessBg", "HappniessPanel/close"},
+                             {"home", "homeSet", "0.5,0.9"}};
+  for (const auto* panel : panels) {
+    benchmark::RegisterBenchmark((std::string("WorstFrameOfOpening/") + panel[0]).c_str(),
+                                 WorstFrameOfOpening, panel[1], panel[2])
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+  return true;
+}();
+
+void VillageFrame(benchmark::State& state) {
+  EnterCompleteVillage();
+  MeasureFrames(state, [] {});
+}
+BENCHMARK(VillageFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// The part of each spin in which all three reels turn at full speed.
+void SpinFrame(benchmark::State& state) {
+  constexpr int kFramesAtFullSpeed = 36;
+  constexpr double kLongestSpin = 10;
+  EnterCompleteVillage();
+  TapAndSettle("workBtn");
+  MeasureFrames(state, [frame = 0]() mutable {
+    if (frame++ % kFramesAtFullSpeed != 0) return;
+    Player::Wait(kLongestSpin);
+    Player::Tap(Player::Locate("startBtn"));
+    Player::Wait(0.55);
+  });
+  Player::Wait(kLongestSpin);
+  TapAndSettle("WorkPanel/closeBtn");
+}
+BENCHMARK(SpinFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1800);
+
+}  // namespace
+}  // namespace jv
