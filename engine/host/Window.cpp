@@ -1,5 +1,7 @@
 #include "engine/host/Window.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -23,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 constexpr Vec2 kShape{9, 16};
 // Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.92f;
+constexpr int kLargeBlock = 512 * 1024;
 constexpr const char* kIcon = "textures/icon.png";
 
 // The largest picture of the screen's shape that fits in the area, in whole pixels.
@@ -159,6 +162,8 @@ class Window {
 }  // namespace
 
 int RunInWindow(const std::string& title, const Callback& start) {
+  // Left to itself, the allocator would keep the memory of every decoded picture and every freed texture.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   try {
     Window window(title);
     Engine::Start(Engine::Clock::Real);
