@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/java/JniScope.h"
@@ -28,6 +30,10 @@ void JNICALL SendMessage(JNIEnv* environment, jclass, jstring node, jstring meth
   }
 }
 
+void ShutDown() {
+  if (JavaVM* machine = JniScope::RunningMachine()) machine->DestroyJavaVM();
+}
+
 }  // namespace
 
 void JavaVm::Start(const std::string& classPath, std::vector<std::string> options) {
@@ -44,6 +50,8 @@ void JavaVm::Start(const std::string& classPath, std::vector<std::string> option
   if (const jint status = JNI_CreateJavaVM(&machine, &environment, &arguments); status != JNI_OK) {
     throw JavaError(fmt::format("Java did not start (status {}). Check the JDK and the options.", status));
   }
+  // This runs ahead of the Java library's own static destructors, which free what its threads still read.
+  std::atexit(ShutDown);
 
   JNINativeMethod method{const_cast<char*>("sendMessage"),
                          const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),

@@ -15,8 +15,8 @@ class JavaError : public std::runtime_error {
 // The process's Java virtual machine.
 class JavaVm {
  public:
-  // Starts it, for the life of the process. The class path must hold jv.Engine, whose messages then reach
-  // their nodes at the start of the next frame.
+  // Starts it. The class path must hold jv.Engine, whose messages then reach their nodes at the start of the
+  // next frame. It is shut down when the process exits, which waits for every Java thread that is no daemon.
   static void Start(const std::string& classPath, std::vector<std::string> options = {});
 };
 

@@ -16,11 +16,15 @@ constexpr jint kLocalReferences = 64;
 
 }  // namespace
 
-JniScope::JniScope() {
+JavaVM* JniScope::RunningMachine() {
   JavaVM* machine = nullptr;
   jsize count = 0;
-  if (JNI_GetCreatedJavaVMs(&machine, 1, &count) != JNI_OK || count == 0 ||
-      machine->AttachCurrentThread(reinterpret_cast<void**>(&mEnv), nullptr) != JNI_OK) {
+  return JNI_GetCreatedJavaVMs(&machine, 1, &count) == JNI_OK && count > 0 ? machine : nullptr;
+}
+
+JniScope::JniScope() {
+  JavaVM* machine = RunningMachine();
+  if (!machine || machine->AttachCurrentThread(reinterpret_cast<void**>(&mEnv), nullptr) != JNI_OK) {
     throw JavaError("No Java virtual machine is running. Call JavaVm::Start first.");
   }
   if (mEnv->PushLocalFrame(kLocalReferences) != JNI_OK) ThrowOutOfMemory(*mEnv);

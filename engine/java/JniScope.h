@@ -12,6 +12,9 @@ namespace jv {
 // main thread never returns to Java, so nothing else would release them.
 class JniScope {
  public:
+  // None before JavaVm::Start, and after the shutdown.
+  static JavaVM* RunningMachine();
+
   // Throws a JavaError when no virtual machine runs.
   JniScope();
   JniScope(const JniScope&) = delete;

@@ -4,7 +4,8 @@
 
 #include "engine/java/JavaVm.h"
 
-// The virtual machine is never shut down, and what it allocates would be reported as leaked.
+// The virtual machine keeps much of what it allocates even after its shutdown, which would be reported as
+// leaked.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libz.so\n";
 }

@@ -20,4 +20,8 @@ public final class Probe {
   public static void fail(String message) {
     throw new IllegalStateException(message);
   }
+
+  public static void printAtShutdown(String text) {
+    Runtime.getRuntime().addShutdownHook(new Thread(() -> System.err.println(text)));
+  }
 }

@@ -83,5 +83,14 @@ TEST(JavaClassTest, SaysSoWhenJavaIsNotRunning) {
   EXPECT_THAT([] { JavaClass("Probe"); }, ThrowsMessage<JavaError>(HasSubstr("JavaVm::Start")));
 }
 
+TEST(JavaVmDeathTest, JavaIsShutDownBeforeTheProcessEnds) {
+  const auto runAndExit = [] {
+    const JavaSide java;
+    JavaClass("Probe").CallStatic("printAtShutdown", {"Java has ended"});
+    std::exit(EXIT_SUCCESS);
+  };
+  EXPECT_EXIT(runAndExit(), testing::ExitedWithCode(EXIT_SUCCESS), "Java has ended");
+}
+
 }  // namespace
 }  // namespace jv
