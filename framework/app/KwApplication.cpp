@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kAdsDisableKey = "[AdsDisable]";
 constexpr const char* kHapticsKey = "IsTapticImpactOpened";
+constexpr const char* kIncentivizedTag = "Incentivized";
+constexpr float kRewardWaitSeconds = 2;
 
 }  // namespace
 
@@ -47,6 +49,10 @@ void KwApplication::DisableAds() {
 }
 
 bool KwApplication::IsInterstitialAdAvailable() { return IsInterstitialAdAvailableForTag(kInterstitialTag); }
+
+void KwApplication::ShowIncentivizedAd(RewardCompletion completed) {
+  ShowIncentivizedAd(std::move(completed), kRewardWaitSeconds);
+}
 
 void KwApplication::ShowIncentivizedAd(RewardCompletion completed, float maxWaitingtimeForRewards) {
   ShowIncentivizedAdForTag(kIncentivizedTag, std::move(completed), maxWaitingtimeForRewards);

@@ -23,7 +23,6 @@ class KwApplication : public Component, public KwTypes {
 
   // The native side addresses its answers to this name.
   static constexpr const char* kNodeName = "__kwapplication__";
-  static constexpr float kRewardWaitSeconds = 2;
 
   bool HasGettedADRewards = false;
   bool CanIapByRemote = false;
@@ -67,14 +66,16 @@ class KwApplication : public Component, public KwTypes {
   virtual void ShowInterstitialAd() = 0;
   virtual void ShowInterstitialAdForTag(const std::string& tag, Completion completed) = 0;
   virtual void ShowInterstitialAdForTag(const std::string& tag) = 0;
-  bool IsInterstitialAdAvailable();
+  virtual bool IsInterstitialAdAvailable();
   virtual bool IsInterstitialAdAvailableForTag(const std::string& tag) = 0;
-  // The waiting time is how long after the advert has closed a late reward still counts.
-  void ShowIncentivizedAd(RewardCompletion completed, float maxWaitingtimeForRewards = kRewardWaitSeconds);
-  void ShowIncentivizedAdForTag(const std::string& tag, RewardCompletion completed);
+  // The waiting time is how long after the advert has closed a late reward still counts: 2 seconds unless it
+  // is given.
+  virtual void ShowIncentivizedAd(RewardCompletion completed);
+  virtual void ShowIncentivizedAd(RewardCompletion completed, float maxWaitingtimeForRewards);
+  virtual void ShowIncentivizedAdForTag(const std::string& tag, RewardCompletion completed);
   virtual void ShowIncentivizedAdForTag(const std::string& tag, RewardCompletion completed,
                                         float maxWaitingtimeForRewards) = 0;
-  bool IsIncentivizedAdAvailable();
+  virtual bool IsIncentivizedAdAvailable();
   virtual bool IsIncentivizedAdAvailableForTag(const std::string& tag) = 0;
   virtual void InitAvidlyAdConfigWithGameAccountId(const std::string& gameAccountId, bool completeTask,
                                                    int isPaid, Completion completed) = 0;
@@ -93,8 +94,9 @@ class KwApplication : public Component, public KwTypes {
   // Analytics.
   virtual void AnalyticsCustom(const std::string& eventName,
                                const std::optional<AnalyticsParameters>& parameters) = 0;
-  void AnalyticsCustom(const std::string& eventName, const std::string& key, const AnalyticsValue& value);
-  void AnalyticsCustom(const std::string& eventName);
+  virtual void AnalyticsCustom(const std::string& eventName, const std::string& key,
+                               const AnalyticsValue& value);
+  virtual void AnalyticsCustom(const std::string& eventName);
   virtual void AnalyticsCustomWithEventToken(const std::string& eventName, const std::string& eventToken) = 0;
   virtual void AnalyticsCustomSingleParam(const std::string& eventName, const AnalyticsValue& value) = 0;
   virtual void GA_ProgressEvent(GAProgressionStatus status, const std::string& progression01,
@@ -153,7 +155,6 @@ class KwApplication : public Component, public KwTypes {
 
  protected:
   static constexpr const char* kInterstitialTag = "Interstitial";
-  static constexpr const char* kIncentivizedTag = "Incentivized";
 
   void OnCreate() override;
   bool OnMessage(std::string_view name, const std::optional<std::string>& argument) override;
