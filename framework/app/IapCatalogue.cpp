@@ -44,7 +44,7 @@ const IapCatalogue::List& IapCatalogue::products() {
   std::optional<Json> document = ParseProducts(DataFolder::Read(netIapProductInfoFilePath()));
   if (!document) document = ParseProducts(localIapProductInfoJson());
   if (!document) {
-    Log::Error("StreamingAssets/ChannelProfile 中 【{}】 的渠道信息缺失，请检查！", mChannelName());
+    Log::Error("StreamingAssets/ChannelProfile 中 【{0}】 的渠道信息缺失，请检查！", mChannelName());
     return mIapProdcuts;
   }
   for (const auto& entry : document->items()) {

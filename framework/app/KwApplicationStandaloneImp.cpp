@@ -12,7 +12,7 @@ bool CoinToss() { return Random::Range(0, 2) == 0; }
 }  // namespace
 
 void KwApplicationStandaloneImp::ManuallyInitializeAds(AdsType type) {
-  Log::Info("手动初始化广告: {}", NameOf(type));
+  Log::Info("手动初始化广告: {0}", NameOf(type));
 }
 
 void KwApplicationStandaloneImp::ShowBanner(bool, const std::string&) {
@@ -54,7 +54,7 @@ bool KwApplicationStandaloneImp::IsIncentivizedAdAvailableForTag(const std::stri
 void KwApplicationStandaloneImp::InitAvidlyAdConfigWithGameAccountId(const std::string& gameAccountId,
                                                                      bool completeTask, int isPaid,
                                                                      Completion) {
-  Log::Info("InitAvidlyAdConfigWithGameAccountId:  gameAccountId:{}  completeTask:{}  isPaid:{} ",
+  Log::Info("InitAvidlyAdConfigWithGameAccountId:  gameAccountId:{0}  completeTask:{1}  isPaid:{2} ",
             gameAccountId, TextForm(completeTask), isPaid);
 }
 
@@ -71,7 +71,7 @@ void KwApplicationStandaloneImp::IapRestore(RestoreCompletion completed) {
 std::string KwApplicationStandaloneImp::udid() { return Device::UniqueIdentifier(); }
 
 void KwApplicationStandaloneImp::SetKeyValue2NativeCode(const std::string& key, const std::string& value) {
-  Log::Info("向原生代码写入 Key:{} Value:{}", key, value);
+  Log::Info("向原生代码写入 Key:{0} Value:{1}", key, value);
 }
 
 void KwApplicationStandaloneImp::QuitApp() { Log::Info("QuitApp"); }
@@ -82,11 +82,11 @@ void KwApplicationStandaloneImp::RateInGame() { Log::Info("RateInGame"); }
 
 void KwApplicationStandaloneImp::SendEmail(const std::string& subject, const std::string& recipients,
                                            const std::string& emailBody) {
-  Log::Info("SendEmail: subject:{}  recipients:{} emailBody:{}", subject, recipients, emailBody);
+  Log::Info("SendEmail: subject:{0}  recipients:{1} emailBody:{2}", subject, recipients, emailBody);
 }
 
 void KwApplicationStandaloneImp::Share(const std::string& text, const std::string& imagePath) {
-  Log::Info("{} -  {}", text, imagePath);
+  Log::Info("{0} -  {1}", text, imagePath);
 }
 
 void KwApplicationStandaloneImp::FacebookLogin(LoginCompletion completed) {

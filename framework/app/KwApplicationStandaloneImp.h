@@ -24,7 +24,7 @@ class KwApplicationStandaloneImp : public KwApplication {
   void ShowInterstitialAdForTag(const std::string& tag) override;
   bool IsInterstitialAdAvailableForTag(const std::string& tag) override;
   void ShowIncentivizedAdForTag(const std::string& tag, RewardCompletion completed,
-                                float waitingTime) override;
+                                float maxWaitingtimeForRewards) override;
   bool IsIncentivizedAdAvailableForTag(const std::string& tag) override;
   void InitAvidlyAdConfigWithGameAccountId(const std::string& gameAccountId, bool completeTask, int isPaid,
                                            Completion completed) override;
