@@ -98,8 +98,9 @@ class ConfigTable {
 
   static void Serialize() {
     if (sInitialized) return;
-    ConfigManager::Initialize();
     sInitialized = true;
+    // Loading clears the flag again, so the table that is looked up first is parsed once more later.
+    ConfigManager::Initialize();
     msData.Clear();
     ParseTable(Row::kTable, sCSV, [](TemplateCsv& fields) {
       Row row;

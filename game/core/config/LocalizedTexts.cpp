@@ -9,7 +9,7 @@
 
 namespace jv {
 
-std::string LocalizedTexts::GetText(const std::string& key) {
+std::string LocalizedTexts::GetText(const TextKey& key) {
   if (const StringTemplate* row = StringTemplate::Tem(key)) return row->text;
   Log::Error("There is no text {}; add it to the string tables", key);
   return key;

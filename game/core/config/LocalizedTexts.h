@@ -10,15 +10,18 @@ namespace jv {
 class Node;
 class Text;
 
+// The key of a row of the string table: "@" and digits. A text node that shows the text is named the same.
+using TextKey = std::string;
+
 // The texts of the string table, in the player's language. GameManager inherits these operations.
 class LocalizedTexts {
  public:
   // The text as it is stored, escapes and placeholders included. A key that the table lacks is logged and
   // returned in its text's place.
-  static std::string GetText(const std::string& key);
+  static std::string GetText(const TextKey& key);
   // The text with the first value in the place of "{0}", the second in that of "{1}", and so on.
   template <class... Values>
-  static std::string GetText(const std::string& key, const Values&... values) {
+  static std::string GetText(const TextKey& key, const Values&... values) {
     return Fill(GetText(key), fmt::make_format_args(values...));
   }
 
