@@ -20,7 +20,7 @@ struct CommonConfigTemplate;
 
 // The player's state, and the small services that every panel shares. Each value lives in the preference
 // store: it is read at every access, and a change is saved and then announced. Changes that belong together
-// go inside one Preferences::Batch. The sources are in manager/, one for each concern.
+// go inside one Preferences::Batch. Each concern has a source of its own in manager/.
 class GameManager : public LocalizedTexts {
  public:
   enum class CoinChangeType { SignIn, Purchase, Labor, Science, Build };

@@ -67,10 +67,4 @@ void GameManager::TranslateEffectSimulationWorldToCustom(Node& node, Node& space
   }
 }
 
-Node* GameManager::FindGameObjectByNameInAllParent(Node* node, std::string_view name) {
-  Node* ancestor = node ? node->parent() : nullptr;
-  while (ancestor && ancestor->name != name) ancestor = ancestor->parent();
-  return ancestor;
-}
-
 }  // namespace jv

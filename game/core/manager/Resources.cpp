@@ -28,15 +28,7 @@ void Store(std::string_view key, int value) {
 
 }  // namespace
 
-void GameManager::Init() {
-  if (Initialize) return;
-  config = &CommonConfigTemplate::Require("1001");
-  Initialize = true;
-  LoadSignin();
-  MendResources();
-  MendGuide();
-}
-
+// The ranged read logs the damage; an absent key stays absent, so that it keeps its start value.
 void GameManager::MendResources() {
   for (const char* key : {kJadeKey, kHappinessKey, kFoodKey}) {
     if (Preferences::GetInt(key) < 0) Preferences::SetInt(key, Preferences::GetIntWithin(key, 0, 0));
@@ -92,15 +84,6 @@ int GameManager::GetTechTypeLevel(std::string_view branch) { return Preferences:
 
 void GameManager::AddTechTypeLevel(std::string_view branch) {
   Store(branch, Saturated(std::int64_t{GetTechTypeLevel(branch)} + 1));
-}
-
-std::string GameManager::KM(int number) {
-  if (number < 1000) return std::to_string(number);
-  // Thousands are cut after their first decimal; millions are rounded to it.
-  const bool millions = number >= 1'000'000;
-  const std::int64_t tenths = millions ? (std::int64_t{number} + 50'000) / 100'000 : number / 100;
-  const std::string decimal = tenths % 10 == 0 ? "" : fmt::format(".{}", tenths % 10);
-  return fmt::format("{}{}{}", tenths / 10, decimal, millions ? 'M' : 'K');
 }
 
 }  // namespace jv
