@@ -36,32 +36,26 @@ void MeasureFrames(benchmark::State& state, Prepare prepare) {
 }
 
 // The longest frame from the tap that opens a panel for the first time until the panel stands.
-void WorstFrameOfOpening(benchmark::State& state, const char* opener, const char* closer) {
+void WorstFrameOfOpening(benchmark::State& state, const Panel& panel) {
   EnterCompleteVillage();
   for ([[maybe_unused]] auto iteration : state) {
     std::chrono::duration<double> worst{};
-    Pointer::Press(Player::Locate(opener));
-    Pointer::Release(Player::Locate(opener));
+    Pointer::Press(Player::Locate(panel.opener));
+    Pointer::Release(Player::Locate(panel.opener));
     for (int frame = 0; frame < 120; ++frame) {
       const auto start = std::chrono::steady_clock::now();
       FrameAndDrawList();
       worst = std::max<std::chrono::duration<double>>(worst, std::chrono::steady_clock::now() - start);
     }
     state.SetIterationTime(worst.count());
-    TapAndSettle(closer);
+    TapAndSettle(panel.closer);
   }
 }
 
 const bool kOpeningsRegistered = [] {
-  const char* panels[][3] = {{"labour", "workBtn", "WorkPanel/closeBtn"},
-                             {"building", "buildBtn", "BuildPanel/close"},
-                             {"technology", "technologyBtn", "TechnologyPanel/close"},
-                             {"store", "TokenBox/jadeBg", "StorePanel/close"},
-                             {"happiness", "TokenBox/happinessBg", "HappniessPanel/close"},
-                             {"home", "homeSet", "0.5,0.9"}};
-  for (const auto* panel : panels) {
-    benchmark::RegisterBenchmark((std::string("WorstFrameOfOpening/") + panel[0]).c_str(),
-                                 WorstFrameOfOpening, panel[1], panel[2])
+  for (const Panel& panel : kPanels) {
+    benchmark::RegisterBenchmark((std::string("WorstFrameOfOpening/") + panel.name).c_str(),
+                                 WorstFrameOfOpening, panel)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);

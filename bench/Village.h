@@ -4,6 +4,19 @@
 
 namespace jv {
 
+// What to tap in the village to open a panel, and what to tap to close it.
+struct Panel {
+  const char* name;
+  const char* opener;
+  const char* closer;
+};
+inline constexpr Panel kPanels[] = {{"labour", "workBtn", "WorkPanel/closeBtn"},
+                                    {"building", "buildBtn", "BuildPanel/close"},
+                                    {"technology", "technologyBtn", "TechnologyPanel/close"},
+                                    {"store", "TokenBox/jadeBg", "StorePanel/close"},
+                                    {"happiness", "TokenBox/happinessBg", "HappniessPanel/close"},
+                                    {"home", "homeSet", "0.5,0.9"}};
+
 // Starts the real game, once, on a complete village with no end of rice.
 void EnterCompleteVillage();
 // Taps the node, and waits until whatever that opens or closes stands still.
