@@ -19,6 +19,7 @@
 #include "game/core/config/Tables.h"
 #include "game/core/guide/GuideFinger.h"
 #include "game/core/guide/GuidePromptPanel.h"
+#include "game/core/guide/GuideStep.h"
 #include "game/core/ui/MainSceneEvents.h"
 #include "game/core/ui/PressColors.h"
 #include "game/core/village/VillageRules.h"
@@ -175,11 +176,12 @@ void MainScene::PopupSignPanel() {
 
 void MainScene::MainSceneNewGuide() {
   const int step = GameManager::guideState();
-  if (step == 1 && GameManager::isMainSceneBuildBtnClick()) {
+  if (step == kGuideBuildButton && GameManager::isMainSceneBuildBtnClick()) {
     PlayGuideFinger(*ccfingerBuild);
-  } else if ((step == 4 && GameManager::isBuildPromptShow()) || step == 5) {
+  } else if ((step == kGuideBuildAfterPrompt && GameManager::isBuildPromptShow()) ||
+             step == kGuideWorkBeforePrompt) {
     GuidePromptPanel::ShowPanel(*ccPopupLayerTransform);
-  } else if (step == 6 && GameManager::isClickMainSceneWorkBtn()) {
+  } else if (step == kGuideWorkButton && GameManager::isClickMainSceneWorkBtn()) {
     PlayGuideFinger(*ccfingerWork);
   }
 }

@@ -11,7 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/MainScene.h"
 #include "game/core/guide/GuideFinger.h"
-#include "game/core/ui/PressColors.h"
+#include "game/core/guide/GuideStep.h"
 
 namespace jv {
 namespace {
@@ -27,11 +27,11 @@ constexpr float kArrowBounceSeconds = 0.5f;
 
 Type PromptOfStep(int step) {
   switch (step) {
-    case 4:
+    case kGuideBuildAfterPrompt:
       return Type::BuildAfter;
-    case 5:
+    case kGuideWorkBeforePrompt:
       return Type::WorkBefor;
-    case 7:
+    case kGuideWorkAfterPrompt:
       return Type::WorkAfter;
     default:
       return Type::None;
@@ -65,7 +65,6 @@ void GuidePromptPanel::OnStart() {
       UnescapeText(GameManager::GetText(kTextKeys.at(static_cast<std::size_t>(currentType)))));
   GameManager::SetTextSizeByEnglish(*cccontent_Text, kEnglishTextSize);
   ccok_CustomButton->onClick.Add(this, &GuidePromptPanel::OnClickOkBtn);
-  BindPressColors(*ccok_CustomButton);
   Show([this] { ShowGuideArrow(); }, kShowDelay);
   if (currentType == Type::WorkBefor) {
     ccok_CustomButton->node().SetActive(false);

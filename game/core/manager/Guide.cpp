@@ -3,23 +3,26 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainScene.h"
+#include "game/core/guide/GuideStep.h"
 
 namespace jv {
 namespace {
 
 constexpr const char* kStateKey = "guideState";
-// The flags of steps 1 to 8.
+
+enum GuideStepFlag { kPending, kDone };
+// In the order of GuideStep.
 constexpr std::array kFlagKeys{"isMainSceneBuildBtnClick", "isBuildUpgrageClick",   "isBuildCloseClick",
                                "isBuildPromptShow",        "isClickWorkPromptShow", "isClickMainSceneWorkBtn",
                                "isWorkPromptShow",         "isClickWorkBtnShow"};
 
-bool IsPending(int step) { return Preferences::GetInt(kFlagKeys.at(step - 1)) == 0; }
+bool IsPending(int step) { return Preferences::GetInt(kFlagKeys.at(step - 1)) == kPending; }
 
 // False when it is not the step's turn.
 bool Complete(int step) {
   if (GameManager::guideState() != step) return false;
   const Preferences::Batch oneSave;
-  Preferences::SetInt(kFlagKeys.at(step - 1), 1);
+  Preferences::SetInt(kFlagKeys.at(step - 1), kDone);
   GameManager::SetGuideState(step + 1);
   return true;
 }
@@ -35,32 +38,32 @@ void GameManager::MendGuide() {
   while (guideState() < kGuideFinished && !IsPending(guideState())) SetGuideState(guideState() + 1);
 }
 
-bool GameManager::isMainSceneBuildBtnClick() { return IsPending(1); }
+bool GameManager::isMainSceneBuildBtnClick() { return IsPending(kGuideBuildButton); }
 void GameManager::SetIsMainSceneBuildBtnClick() {
-  if (Complete(1) && mainScene) mainScene->ccfingerBuild->SetActive(false);
+  if (Complete(kGuideBuildButton) && mainScene) mainScene->ccfingerBuild->SetActive(false);
 }
 
-bool GameManager::isBuildUpgrageClick() { return IsPending(2); }
-void GameManager::SetIsBuildUpgrageClick() { Complete(2); }
+bool GameManager::isBuildUpgrageClick() { return IsPending(kGuideUpgradeButton); }
+void GameManager::SetIsBuildUpgrageClick() { Complete(kGuideUpgradeButton); }
 
-bool GameManager::isBuildCloseClick() { return IsPending(3); }
-void GameManager::SetIsBuildCloseClick() { Complete(3); }
+bool GameManager::isBuildCloseClick() { return IsPending(kGuideCloseButton); }
+void GameManager::SetIsBuildCloseClick() { Complete(kGuideCloseButton); }
 
-bool GameManager::isBuildPromptShow() { return IsPending(4); }
-void GameManager::SetIsBuildPromptShow() { Complete(4); }
+bool GameManager::isBuildPromptShow() { return IsPending(kGuideBuildAfterPrompt); }
+void GameManager::SetIsBuildPromptShow() { Complete(kGuideBuildAfterPrompt); }
 
-bool GameManager::isClickWorkPromptShow() { return IsPending(5); }
-void GameManager::SetIsClickWorkPromptShow() { Complete(5); }
+bool GameManager::isClickWorkPromptShow() { return IsPending(kGuideWorkBeforePrompt); }
+void GameManager::SetIsClickWorkPromptShow() { Complete(kGuideWorkBeforePrompt); }
 
-bool GameManager::isClickMainSceneWorkBtn() { return IsPending(6); }
+bool GameManager::isClickMainSceneWorkBtn() { return IsPending(kGuideWorkButton); }
 void GameManager::SetIsClickMainSceneWorkBtn() {
-  if (Complete(6) && mainScene) mainScene->ccfingerWork->SetActive(false);
+  if (Complete(kGuideWorkButton) && mainScene) mainScene->ccfingerWork->SetActive(false);
 }
 
-bool GameManager::isWorkPromptShow() { return IsPending(7); }
-void GameManager::SetIsWorkPromptShow() { Complete(7); }
+bool GameManager::isWorkPromptShow() { return IsPending(kGuideWorkAfterPrompt); }
+void GameManager::SetIsWorkPromptShow() { Complete(kGuideWorkAfterPrompt); }
 
-bool GameManager::isClickWorkBtnShow() { return IsPending(8); }
-void GameManager::SetIsClickWorkBtnShow() { Complete(8); }
+bool GameManager::isClickWorkBtnShow() { return IsPending(kGuideStartButton); }
+void GameManager::SetIsClickWorkBtnShow() { Complete(kGuideStartButton); }
 
 }  // namespace jv

@@ -8,6 +8,7 @@
 #include "game/core/MainScene.h"
 #include "game/core/config/Tables.h"
 #include "game/core/guide/GuideFinger.h"
+#include "game/core/guide/GuideStep.h"
 #include "game/core/ui/PressColors.h"
 #include "game/economy/buildings/BuildManager.h"
 #include "game/economy/buildings/BuildRules.h"
@@ -17,8 +18,6 @@ namespace jv {
 namespace {
 
 constexpr float kScrollSeconds = 0.3f;
-constexpr int kUpgradeGuideStep = 2;
-constexpr int kCloseGuideStep = 3;
 
 }  // namespace
 
@@ -71,9 +70,9 @@ void BuildPanel::Show(Callback callBack, float delayTime) {
 }
 
 void BuildPanel::ShowGuide() {
-  if (GameManager::isBuildUpgrageClick() && GameManager::guideState() == kUpgradeGuideStep) {
+  if (GameManager::isBuildUpgrageClick() && GameManager::guideState() == kGuideUpgradeButton) {
     PlayGuideFinger(*ccfingerUpgrade);
-  } else if (GameManager::isBuildCloseClick() && GameManager::guideState() == kCloseGuideStep) {
+  } else if (GameManager::isBuildCloseClick() && GameManager::guideState() == kGuideCloseButton) {
     PlayGuideFinger(*ccfingerClose);
   }
 }

@@ -11,6 +11,7 @@
 #include "game/core/config/Tables.h"
 #include "game/core/guide/GuideFinger.h"
 #include "game/core/guide/GuidePromptPanel.h"
+#include "game/core/guide/GuideStep.h"
 #include "game/economy/labour/FaceNames.h"
 #include "game/economy/labour/FoodBar.h"
 #include "game/economy/labour/ResultLine.h"
@@ -23,9 +24,6 @@ namespace jv {
 namespace {
 
 const ComponentType<WorkPanel> kType("WorkPanel");
-
-constexpr int kGuidePromptStep = 7;
-constexpr int kGuideFingerStep = 8;
 
 void SetInput(bool on) { GameManager::mainScene->SetEventSystemEnable(on); }
 
@@ -84,8 +82,8 @@ void WorkPanel::Hide(Callback callback, bool isAutoDestroy) {
 void WorkPanel::OnClickCloseBtn() { CloseToVillage(); }
 
 void WorkPanel::ShowGuideStep() {
-  if (GameManager::guideState() == kGuideFingerStep) ShowFinger();
-  if (GameManager::guideState() != kGuidePromptStep) return;
+  if (GameManager::guideState() == kGuideStartButton) ShowFinger();
+  if (GameManager::guideState() != kGuideWorkAfterPrompt) return;
   GuidePromptPanel::ShowPanel(*node().parent(), this, [this] { ShowFinger(); });
 }
 
