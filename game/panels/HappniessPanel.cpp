@@ -7,6 +7,11 @@
 #include "game/core/ui/MainSceneEvents.h"
 
 namespace jv {
+namespace {
+
+constexpr int kEnglishTextSize = 23;
+
+}  // namespace
 
 HappniessPanel& HappniessPanel::ShowPanel(Node& parent) {
   EventManager::Instance()->InvokEvent(kHideMainSceneOperation);
@@ -19,7 +24,7 @@ void HappniessPanel::OnCreate() {
   for (const char* key : {"@6003", "@6005"}) {
     Text& paragraph = *Child<Text>(this, key);
     paragraph.SetText(UnescapeText(paragraph.text()));
-    GameManager::SetTextSizeByEnglish(paragraph, 23);
+    GameManager::SetTextSizeByEnglish(paragraph, kEnglishTextSize);
   }
   ccclose_CustomButton->onClick.Add(this, &HappniessPanel::OnClickCloseBtn);
   Show(nullptr, kShowDelay);

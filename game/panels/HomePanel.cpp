@@ -18,6 +18,7 @@
 namespace jv {
 namespace {
 
+constexpr int kEnglishNameSize = 25;
 const Vec2 kBoxPosition{-228, -412};
 constexpr float kMoveSeconds = 0.3f;
 constexpr int kTestJade = 1000;
@@ -35,7 +36,7 @@ void HomePanel::OnCreate() {
   PopupPanel::OnCreate();
   AtTextLocalization(node());
   ccuserName_Text->SetText(GameManager::GetText("@4010"));
-  GameManager::SetTextSizeByEnglish(*ccuserName_Text, 25);
+  GameManager::SetTextSizeByEnglish(*ccuserName_Text, kEnglishNameSize);
   cccanSign->SetActive(IsSigninDue());
   for (const char* name : {"signBtn", "storeBtn", "settingBtn", "facebookBtn"}) {
     Child<CustomButton>(this, name)->onClickName.Add(this, &HomePanel::OnClickButton);

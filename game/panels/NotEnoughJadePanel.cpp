@@ -12,6 +12,8 @@
 namespace jv {
 namespace {
 
+constexpr int kEnglishTitleSize = 31;
+
 void OpenLabour() {
   if (!WorkPanel::ShowPanel(*GameManager::mainScene->ccPopupLayerTransform)) return;
   EventManager::Instance()->InvokEvent(kHideMainSceneOperation);
@@ -35,7 +37,7 @@ void NotEnoughJadePanel::OnCreate() {
 void NotEnoughJadePanel::OnStart() {
   cctitle_Text->SetText(GameManager::GetText("@3001"));
   ccgotoText_Text->SetText(GameManager::GetText("@3005"));
-  GameManager::SetTextSizeByEnglish(*cctitle_Text, 31);
+  GameManager::SetTextSizeByEnglish(*cctitle_Text, kEnglishTitleSize);
   Show(nullptr, kShowDelay);
 }
 

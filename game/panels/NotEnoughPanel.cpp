@@ -15,6 +15,8 @@
 namespace jv {
 namespace {
 
+constexpr int kEnglishTitleSize = 30;
+
 struct Offer {
   const char* titleKey;
   const char* icon;
@@ -53,7 +55,7 @@ void NotEnoughPanel::RefreshTypeUI() {
   const Offer offer = OfferFor(currentType);
   const StoreTemplate& pack = StoreTemplate::Require(offer.storeRow);
   cctitle_Text->SetText(GameManager::GetText(offer.titleKey));
-  GameManager::SetTextSizeByEnglish(*cctitle_Text, 30);
+  GameManager::SetTextSizeByEnglish(*cctitle_Text, kEnglishTitleSize);
   ccjadeIcon_Image->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::game, offer.icon));
   ccjadeCount_Text->SetText(GameManager::GetText(offer.amountKey, GameManager::KM(pack.Count)));
   if (const auto product = ProductOf(pack)) {

@@ -21,8 +21,7 @@ class NotEnoughPanel : public PopupPanel {
   void OnStart() override;
 
   // Raised for every answer, with its success. Bought jade has been credited by then; bought food is for the
-  // subscriber to credit. If the answer finds the popup gone or without a subscriber, it credits the food
-  // too.
+  // subscriber to credit. If the answer finds the popup gone or without a subscriber, it is credited here.
   Event<bool, NotEnoughPanel&> pruchaseCallback;
 
  private:

@@ -27,7 +27,7 @@ void LoadingSceneFade::Read(ComponentFields& fields) {
 }
 
 void LoadingSceneFade::OnStart() {
-  EventTriggerListener::Get(image->node()).OnClick.Add(this, [this](auto&&...) { OnClickSkip(); });
+  EventTriggerListener::Get(image->node()).onClick.Add(this, &LoadingSceneFade::OnClickSkip);
 }
 
 void LoadingSceneFade::OnClickSkip() {

@@ -17,17 +17,18 @@ constexpr float kFinalPause = 2;
 
 }  // namespace
 
-SlidingPageState::SlidingPageState(std::vector<std::string> panelNames, std::string nextPage)
-    : mPanelNames(std::move(panelNames)), mNextPage(std::move(nextPage)) {}
+SlidingPageState::SlidingPageState(std::vector<Panel> panels, std::string nextPage)
+    : mPanels(std::move(panels)), mNextPage(std::move(nextPage)) {}
 
 void SlidingPageState::OnNotifyEnter() {
   PageState::OnNotifyEnter();
   ListenForTaps();
   scene->GaussianBack(true);
   DimPreviousPage(kDimSeconds);
-  for (const std::string& name : mPanelNames) {
-    const Node& panel = Find(name);
-    mPanels.push_back({panel.RequireComponent<MoveItem>(), panel.GetComponentInChildren<CanvasGroup>()});
+  for (const Panel& panel : mPanels) {
+    const Node& picture = Find(panel.name);
+    panel.move = picture.RequireComponent<MoveItem>();
+    panel.bubble = picture.GetComponentInChildren<CanvasGroup>();
   }
   PlayFrom(1);
 }

@@ -22,23 +22,24 @@ class SlidingPageState : public PageState {
   int state = 1;
 
  protected:
-  SlidingPageState(std::vector<std::string> panelNames, std::string nextPage);
+  // A panel's node, and the page's fields that are given its parts when the page is entered.
+  struct Panel {
+    const char* name;
+    Ref<MoveItem>& move;
+    Ref<CanvasGroup>& bubble;
+  };
+
+  SlidingPageState(std::vector<Panel> panels, std::string nextPage);
 
   virtual void DimPreviousPage(float seconds) = 0;
 
  private:
-  struct Panel {
-    Ref<MoveItem> move;
-    Ref<CanvasGroup> bubble;
-  };
-
   int panelCount() const { return static_cast<int>(mPanels.size()); }
   // Slides in the panel of this number and those after it, then ends the page.
   void PlayFrom(int number);
 
-  std::vector<std::string> mPanelNames;
-  std::string mNextPage;
   std::vector<Panel> mPanels;
+  std::string mNextPage;
 };
 
 }  // namespace jv

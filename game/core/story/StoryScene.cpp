@@ -13,6 +13,8 @@ namespace {
 
 const ComponentType<StoryScene> kType("StoryScene");
 
+constexpr const char* kMusic = "1001";
+constexpr float kMusicFadeSeconds = 1;
 constexpr const char* kBlurTween = "BackMat";
 constexpr float kFullBlur = 30;
 constexpr float kBlurSeconds = 0.5f;
@@ -29,10 +31,10 @@ void StoryScene::Read(ComponentFields& fields) {
 void StoryScene::OnCreate() {
   SceneBase::OnCreate();
   AtTextLocalization(node());
-  SampleSound2D::PlayBackground("1001", 1, 1);
+  SampleSound2D::PlayBackground(kMusic, kMusicFadeSeconds, kMusicFadeSeconds);
   GaussianBack(false);
   InitLietFSM();
-  EventTriggerListener::Get(*ccsize).OnClick.Add(this, [this](auto&&...) { OnClickScene(); });
+  EventTriggerListener::Get(*ccsize).onClick.Add(this, &StoryScene::OnClickScene);
 }
 
 void StoryScene::OnFrame() {

@@ -13,6 +13,7 @@
 namespace jv {
 namespace {
 
+constexpr const char* kClickSound = "2004";
 constexpr float kFadeSeconds = 0.15f;
 constexpr float kBounceSeconds = 0.3f;
 constexpr float kFrameMargin = 40;
@@ -59,7 +60,7 @@ void TechItem::ResetItem() {
 }
 
 void TechItem::OnClickItem() {
-  SampleSound2D::PlayEffect("2004");
+  SampleSound2D::PlayEffect(kClickSound);
   for (const Ref<Image>& image : {mBg, mSelectedImage, mSelectableImage}) {
     // A bounce ends near its base scale, not on it, so bouncing about the present scale would drift.
     GPFUtils::QEffect(image->node(), 1, kBounceSeconds, nullptr, 0);

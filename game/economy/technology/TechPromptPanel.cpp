@@ -6,6 +6,11 @@
 #include "game/core/ui/PressColors.h"
 
 namespace jv {
+namespace {
+
+constexpr int kEnglishTextSize = 36;
+
+}  // namespace
 
 TechPromptPanel& TechPromptPanel::ShowPanel(Node& parent) {
   return Create<TechPromptPanel>("TechPromptPanel", parent);
@@ -14,7 +19,7 @@ TechPromptPanel& TechPromptPanel::ShowPanel(Node& parent) {
 void TechPromptPanel::OnCreate() {
   PopupPanel::OnCreate();
   AtTextLocalization(node());
-  GameManager::SetTextSizeByEnglish(*cc8102_Text, 36);
+  GameManager::SetTextSizeByEnglish(*cc8102_Text, kEnglishTextSize);
   Show(nullptr, kShowDelay);
   ccclose_CustomButton->onClick.Add(this, &TechPromptPanel::OnClickClose);
   BindPressColors(*ccclose_CustomButton);

@@ -13,13 +13,21 @@
 #include "game/panels/NotEnoughJadePanel.h"
 
 namespace jv {
+namespace {
 
-TechnologyInfo& TechnologyInfo::ShowPanel(Node& parent, TechItem& item, const Event<>& onHide,
+constexpr const char* kStudySound = "2002";
+constexpr const char* kShortageSound = "2004";
+constexpr int kEnglishInfoSize = 24;
+constexpr int kEnglishNameSize = 44;
+
+}  // namespace
+
+TechnologyInfo& TechnologyInfo::ShowPanel(Node& parent, TechItem& item, Callback onHide,
                                           TechnologyPanel& tree) {
   auto& popup = Create<TechnologyInfo>("TechnologyInfo", parent);
   popup.techItem = item;
   popup.techPanel = tree;
-  popup.onHideCall.Add(onHide);
+  popup.onHideCall.Add(tree, std::move(onHide));
   return popup;
 }
 
@@ -36,8 +44,8 @@ void TechnologyInfo::OnStart() {
   ccinfo_Text->SetText(UnescapeText(row.Info));
   cchappiness_Text->SetText(GameManager::GetText("@6001") + " +" + GameManager::KM(row.happiness));
   ccjadeCount_Text->SetText(GameManager::KM(row.jadeCount));
-  GameManager::SetTextSizeByEnglish(*ccinfo_Text, 24);
-  GameManager::SetTextSizeByEnglish(*ccname_Text, 44);
+  GameManager::SetTextSizeByEnglish(*ccinfo_Text, kEnglishInfoSize);
+  GameManager::SetTextSizeByEnglish(*ccname_Text, kEnglishNameSize);
 
   ccstudy_CustomButton->onClick.Add(this, &TechnologyInfo::OnClickStudy);
   ccstudy_CustomButton->NeedClickUpSound = false;
@@ -58,7 +66,7 @@ void TechnologyInfo::OnClickStudy() {
     return;
   }
   ccstudy_Image->SetTakesHits(false);
-  SampleSound2D::PlayEffect("2002");
+  SampleSound2D::PlayEffect(kStudySound);
   techItem->selected = true;
   {
     const Preferences::Batch oneSave;
@@ -76,7 +84,7 @@ void TechnologyInfo::OnClickCloseButton() {
 
 void TechnologyInfo::GiveWayToShortage() {
   const auto openShortage = [this] {
-    SampleSound2D::PlayEffect("2004");
+    SampleSound2D::PlayEffect(kShortageSound);
     NotEnoughJadePanel::ShowPanel(*node().parent(), *techPanel);
   };
   Hide(openShortage, true);

@@ -14,8 +14,8 @@ class Text;
 // and no study button. It fills itself in OnStart, since ShowPanel gives it the node only after OnCreate.
 class TechnologyInfo : public PopupPanel {
  public:
-  static TechnologyInfo& ShowPanel(Node& parent, TechItem& item, const Event<>& onHide,
-                                   TechnologyPanel& tree);
+  // `onHide` ends with the tree.
+  static TechnologyInfo& ShowPanel(Node& parent, TechItem& item, Callback onHide, TechnologyPanel& tree);
 
   void OnCreate() override;
   void OnStart() override;

@@ -39,8 +39,7 @@ void TechnologyPanel::ResetItems() {
 void TechnologyPanel::OnClickTechItem(TechItem& item) {
   Node& layer = *node().parent();
   if (item.selected || item.selectable) {
-    Event<> redraw;
-    redraw.Add(this, &TechnologyPanel::ResetItems);
+    const auto redraw = [this] { ResetItems(); };
     TechnologyInfo::ShowPanel(layer, item, redraw, *this);
   } else {
     TechPromptPanel::ShowPanel(layer);
