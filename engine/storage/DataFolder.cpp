@@ -127,6 +127,7 @@ std::optional<std::string> DataFolder::Read(const fs::path& name) {
 }
 
 bool DataFolder::Write(const fs::path& name, std::string_view bytes, const fs::path& backup) {
+  onWrite(name, bytes);
   const fs::path path = Path() / name;
   const fs::path draft = fs::path(path) += ".new";
   std::error_code error = WriteAndSync(draft, bytes);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
+
 namespace jv {
 
 // The one writable folder of the application: SDL's preference path, unless `Open` names another.
@@ -29,6 +31,9 @@ class DataFolder {
   static bool Delete(const std::filesystem::path& name);
   // Creates the folder if it is missing and gives its full path.
   static std::filesystem::path CreateFolder(const std::filesystem::path& name);
+
+  // Raised as a Write begins, with the name and the bytes.
+  static inline Event<const std::filesystem::path&, std::string_view> onWrite;
 };
 
 }  // namespace jv

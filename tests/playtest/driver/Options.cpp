@@ -36,7 +36,7 @@ void SetClock(const std::string& time) {
 
 }  // namespace
 
-void ApplyOptions(std::span<char*> arguments) {
+std::uint32_t ApplyOptions(std::span<char*> arguments) {
   std::map<std::string, std::string> options{
       {"--data", ""},  {"--size", "1080x1920"},           {"--lang", "English"},
       {"--seed", "1"}, {"--time", "2026-03-05T10:00:00"}, {"--settings", ""}};
@@ -49,9 +49,11 @@ void ApplyOptions(std::span<char*> arguments) {
   SetScreen(options["--size"]);
   SetClock(options["--time"]);
   SystemLanguage::Set(options["--lang"]);
-  Random::Seed(RequireNumber<std::uint32_t>(options["--seed"]));
+  const auto seed = RequireNumber<std::uint32_t>(options["--seed"]);
+  Random::Seed(seed);
   if (!options["--settings"].empty()) Settings::Load(options["--settings"]);
   DataFolder::Open(options["--data"]);
+  return seed;
 }
 
 }  // namespace jv

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 namespace jv {
 
 // Sets the data folder, screen, language, seed, clock and settings from the driver's command line.
-// Throws, with the usage, if that is wrong.
-void ApplyOptions(std::span<char*> arguments);
+// Answers the seed. Throws, with the usage, if the line is wrong.
+std::uint32_t ApplyOptions(std::span<char*> arguments);
 
 }  // namespace jv

@@ -11,14 +11,14 @@
 namespace jv {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 constexpr int kFramesOfDrag = 12;
 
 }  // namespace
 
-void Player::Frame() {
+void Player::Frame(double seconds) {
   // A game that has asked to quit runs no further.
-  if (!Engine::quitRequested()) Engine::Frame(1.0 / kFramesPerSecond);
+  if (!Engine::quitRequested()) Engine::Frame(seconds);
+  onFrame();
 }
 
 void Player::Wait(double seconds) {
@@ -47,6 +47,16 @@ void Player::Drag(Vec2 from, Vec2 offset) {
     Frame();
   }
   Release();
+}
+
+void Player::Jab(Vec2 position) {
+  Pointer::Press(position);
+  Pointer::Release(position);
+}
+
+bool Player::Reaches(Vec2 position, const Node& node) {
+  const Node* hit = Pointer::HitTest(position);
+  return hit && hit->IsWithin(node);
 }
 
 Node* Player::Find(std::string_view path) {

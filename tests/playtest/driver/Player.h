@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 namespace jv {
@@ -12,7 +13,12 @@ class Node;
 // left.
 class Player {
  public:
-  static void Frame();
+  static constexpr int kFramesPerSecond = 60;
+
+  // Raised after each frame.
+  static inline Event<> onFrame;
+
+  static void Frame(double seconds = 1.0 / kFramesPerSecond);
   static void Wait(double seconds);
 
   // Each takes one frame, so a tap takes two.
@@ -20,6 +26,10 @@ class Player {
   static void Release();
   static void Tap(Vec2 position);
   static void Drag(Vec2 from, Vec2 offset);
+  // A tap that takes no frame: it arrives in the next one, together with any others.
+  static void Jab(Vec2 position);
+  // Whether a press there would land on the node or on something below it in the tree.
+  static bool Reaches(Vec2 position, const Node& node);
 
   // A path of names, each searched below the one before. None if there is no such node.
   static Node* Find(std::string_view path);

@@ -11,12 +11,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameApplication.h"
 #include "tests/playtest/driver/Options.h"
 #include "tests/playtest/driver/Player.h"
 #include "tests/playtest/driver/Words.h"
+#include "tests/playtest/driver/monkey/Tidy.h"
 
 namespace jv {
 namespace {
@@ -59,6 +61,12 @@ void Shoot(std::string_view file) {
   if (!out.flush()) throw std::runtime_error("cannot write " + std::string(file));
 }
 
+void StartJournal(std::string_view /*arguments*/) {
+  DataFolder::onWrite.Add(Tracked::Process(), [](const std::filesystem::path& name, std::string_view bytes) {
+    Playtest::Print(fmt::format("write {} {}", name.string(), ReplaceAll(std::string(bytes), "\n", "")));
+  });
+}
+
 void CheckForFaults() {
   if (Faults::count() > 0) throw std::runtime_error("the engine caught an exception; see the log");
 }
@@ -74,6 +82,12 @@ Playtest::Playtest() {
                {"down", [](std::string_view place) { Player::Press(Player::Locate(place)); }},
                {"up", [](std::string_view) { Player::Release(); }},
                {"drag", Drag},
+               {"jab", [](std::string_view place) { Player::Jab(Player::Locate(place)); }},
+               {"stall", [](std::string_view seconds) { Player::Frame(RequireNumber<double>(seconds)); }},
+               {"watch", [this](std::string_view) { Watch(); }},
+               {"tidy", [this](std::string_view) { Tidy(); }},
+               {"monkey", [this](std::string_view count) { PlayAtRandom(RequireNumber<int>(count)); }},
+               {"journal", StartJournal},
                {"expect", [this](std::string_view claim) { Expect(claim); }},
                {"clock", MoveClock},
                {"focus", SetFocus},
@@ -84,7 +98,9 @@ Playtest::Playtest() {
 int Playtest::Run(int argc, char** argv) {
   std::string place = "start";
   try {
-    ApplyOptions({argv + 1, argv + argc});
+    const std::uint32_t seed = ApplyOptions({argv + 1, argv + argc});
+    mMonkey.emplace(seed, [this](const std::string& line) { Perform(line); });
+    mReplay.emplace(std::span(argv, argc));
     Engine::Start(Engine::Clock::Virtual);
     World::LoadScene(GameApplication::kFirstScene);
     World::EndFrame();
@@ -92,8 +108,7 @@ int Playtest::Run(int argc, char** argv) {
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {
       place = fmt::format("line {} ({})", number, Trim(line));
-      Execute(Trim(line));
-      CheckForFaults();
+      Perform(Trim(line));
     }
     place = "quit";
     Engine::Shutdown();
@@ -101,11 +116,19 @@ int Playtest::Run(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     Log::Error("{}: {}", place, error.what());
+    if (mInvariants) mReplay->Leave();
     return EXIT_FAILURE;
   }
 }
 
 void Playtest::Print(std::string_view line) { std::cout << line << std::endl; }
+
+void Playtest::Perform(std::string_view line) {
+  // The monkey's own lines take the place of this one.
+  if (!line.starts_with("monkey")) mReplay->Add(line);
+  Execute(line);
+  CheckForFaults();
+}
 
 void Playtest::Execute(std::string_view line) {
   if (line.empty() || line.starts_with('#')) return;
@@ -126,6 +149,24 @@ void Playtest::Expect(std::string_view claim) const {
     throw std::runtime_error("write it as: expect QUERY = VALUE");
   const std::string answer = Ask(TakeUntil(claim, " ="));
   if (answer != Trim(claim)) throw std::runtime_error("the answer is " + answer);
+}
+
+Invariants& Playtest::Watch() { return mInvariants ? *mInvariants : mInvariants.emplace(); }
+
+void Playtest::Tidy() {
+  Invariants& invariants = Watch();
+  CloseEverything();
+  invariants.CheckAtRest();
+}
+
+void Playtest::PlayAtRandom(int actions) {
+  Perform("watch");
+  for (int action = 0; action < actions; ++action) {
+    mMonkey->Act();
+    Watch().Draw();
+  }
+  mMonkey->Tidy();
+  Print("monkey " + Watch().Reach());
 }
 
 }  // namespace jv

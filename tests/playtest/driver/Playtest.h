@@ -2,8 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "tests/playtest/driver/monkey/Invariants.h"
+#include "tests/playtest/driver/monkey/Monkey.h"
+#include "tests/playtest/driver/monkey/Replay.h"
 
 namespace jv {
 
@@ -24,12 +29,21 @@ class Playtest {
   static void Print(std::string_view line);
 
  private:
+  // Carries the line out, keeping it for the replay.
+  void Perform(std::string_view line);
   void Execute(std::string_view line);
   std::string Ask(std::string_view query) const;
   void Expect(std::string_view claim) const;
+  // Has the invariants checked from now on.
+  Invariants& Watch();
+  void Tidy();
+  void PlayAtRandom(int actions);
 
   std::map<std::string, Command, std::less<>> mCommands;
   std::map<std::string, Query, std::less<>> mQueries;
+  std::optional<Invariants> mInvariants;
+  std::optional<Monkey> mMonkey;
+  std::optional<Replay> mReplay;
 };
 
 }  // namespace jv
