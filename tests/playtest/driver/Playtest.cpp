@@ -48,11 +48,6 @@ void MoveClock(std::string_view seconds) {
   WallClock::Set(WallClock::Now() + std::chrono::round<std::chrono::microseconds>(shift));
 }
 
-void SetFocus(std::string_view state) {
-  if (state != "on" && state != "off") throw std::runtime_error("focus is either on or off");
-  Engine::SetFocus(state == "on");
-}
-
 void Shoot(std::string_view file) {
   const Camera* camera = Camera::Main();
   if (!camera) throw std::runtime_error("the scene has no camera");
@@ -90,7 +85,7 @@ Playtest::Playtest() {
                {"journal", StartJournal},
                {"expect", [this](std::string_view claim) { Expect(claim); }},
                {"clock", MoveClock},
-               {"focus", SetFocus},
+               {"focus", [this](std::string_view state) { SetFocus(state); }},
                {"shot", Shoot},
                {"crash", [](std::string_view) { std::_Exit(EXIT_SUCCESS); }}};
 }
@@ -112,6 +107,7 @@ int Playtest::Run(int argc, char** argv) {
     }
     place = "quit";
     Engine::Shutdown();
+    if (mInvariants) mInvariants->CheckOnLeaving();
     CheckForFaults();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
@@ -149,6 +145,12 @@ void Playtest::Expect(std::string_view claim) const {
     throw std::runtime_error("write it as: expect QUERY = VALUE");
   const std::string answer = Ask(TakeUntil(claim, " ="));
   if (answer != Trim(claim)) throw std::runtime_error("the answer is " + answer);
+}
+
+void Playtest::SetFocus(std::string_view state) {
+  if (state != "on" && state != "off") throw std::runtime_error("focus is either on or off");
+  Engine::SetFocus(state == "on");
+  if (mInvariants && state == "off") mInvariants->CheckOnLeaving();
 }
 
 Invariants& Playtest::Watch() { return mInvariants ? *mInvariants : mInvariants.emplace(); }

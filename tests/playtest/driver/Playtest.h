@@ -34,6 +34,7 @@ class Playtest {
   void Execute(std::string_view line);
   std::string Ask(std::string_view query) const;
   void Expect(std::string_view claim) const;
+  void SetFocus(std::string_view state);
   // Has the invariants checked from now on.
   Invariants& Watch();
   void Tidy();

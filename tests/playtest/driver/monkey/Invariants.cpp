@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/ui/SlidingPanel.h"
+#include "game/economy/buildings/BuildRules.h"
 #include "game/panels/signin/SignPanel.h"
 #include "tests/playtest/driver/Player.h"
 #include "tests/playtest/driver/monkey/Insist.h"
@@ -20,6 +21,8 @@ namespace jv {
 namespace {
 
 constexpr double kLongestWithoutInput = 10;
+// A bounce ends near the scale that it began with.
+constexpr float kBounceError = 0.05f;
 
 template <class Panel>
 bool AtMostOneOpen(const std::vector<Ref<PopupPanel>>& popups) {
@@ -32,6 +35,12 @@ bool AtMostOneOpen(const std::vector<Ref<PopupPanel>>& popups) {
 void CheckCounter(const char* path, int count) {
   const std::string& text = Player::Require(path).RequireComponent<Text>().text();
   Insist(text == GameManager::KM(count), "{} shows {} for {}", path, text, count);
+}
+
+void CheckBuilding(const std::string& key) {
+  const float scale = Player::Require("BuildManager/" + key).transform.localScale.x;
+  const bool built = GameManager::GetBuildLevel(key) > GameManager::kUnbuiltLevel;
+  Insist(std::abs(scale - (built ? 1.0f : 0.0f)) < kBounceError, "{} is left at a scale of {}", key, scale);
 }
 
 }  // namespace
@@ -82,6 +91,7 @@ void Invariants::CheckAtRest() {
          "everything is closed, but the resource bar is hidden");
   CheckCounter("TokenBox/jadeCount", GameManager::jade());
   CheckCounter("TokenBox/happinessCount", GameManager::happiness());
+  for (int index = 1; index <= kBuildingCount; ++index) CheckBuilding(BuildKeyOf(index));
   mLedger.BalanceAtRest();
 }
 

@@ -18,6 +18,8 @@ class Invariants : public Tracked {
 
   // Builds the frame's draw list, so that a fault in drawing shows too.
   void Draw();
+  // When the game has lost focus or has quit, and may never run again.
+  void CheckOnLeaving() const { mLedger.InsistOnArrival(); }
   // When every popup has been closed and the last effect is over.
   void CheckAtRest();
 

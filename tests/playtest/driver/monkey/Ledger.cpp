@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameManager.h"
@@ -14,6 +15,8 @@
 
 namespace jv {
 namespace {
+
+constexpr double kLongestSpin = 10;
 
 void Add(std::int64_t& resource, int count) { resource = std::min<std::int64_t>(resource + count, INT_MAX); }
 
@@ -75,12 +78,16 @@ void Ledger::Balance() {
   mGuideStep = guideStep;
 }
 
-void Ledger::BalanceAtRest() {
+void Ledger::InsistOnArrival() const {
   const int happiness = GameManager::happiness();
   Insist(happiness == mHappiness, "happiness has stayed at {}, but {} was earned", happiness, mHappiness);
   const int food = GameManager::GetFoodCount();
   Insist(food >= mLeastFood, "food has stayed at {}, but at least {} is due", food, mLeastFood);
-  mLeastFood = mMostFood = food;
+}
+
+void Ledger::BalanceAtRest() {
+  InsistOnArrival();
+  mLeastFood = mMostFood = GameManager::GetFoodCount();
 }
 
 void Ledger::EnterLevels() {
@@ -123,6 +130,7 @@ void Ledger::EnterSpin() {
   Insist(!mWin.paysJade(), "a spin began before the last one had paid its {} jade", mWin.amount);
   // A win is certain only now: closing the panel might have abandoned the spin.
   if (mWin.paysFood()) Add(mLeastFood, mWin.amount);
+  mSpinBegan = Time::time();
   mFoodSpent = 0;
   --mLeastFood;
   --mMostFood;
@@ -149,6 +157,8 @@ void Ledger::BalanceJade() {
     ++mEntries["payouts"];
   }
   Insist(jade == mJade, "jade is {}, but the payouts, rewards and prices make it {}", jade, mJade);
+  Insist(!mWin.paysJade() || !mLabour || Time::time() - mSpinBegan < kLongestSpin,
+         "a spin does not pay its {} jade", mWin.amount);
 }
 
 void Ledger::BalanceFood() {

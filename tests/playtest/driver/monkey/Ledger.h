@@ -22,7 +22,9 @@ class Ledger : public Tracked {
 
   // After every frame.
   void Balance();
-  // When nothing is in flight any more: all that was earned has arrived.
+  // When nothing may be in flight any more: all that was earned has arrived.
+  void InsistOnArrival() const;
+  // The same when no spin is under way either, which also narrows the bounds of food again.
   void BalanceAtRest();
 
   // How often each kind of entry was made.
@@ -73,6 +75,7 @@ class Ledger : public Tracked {
   HappinessBonus mBonus;
   // What the latest spin has won and not yet been paid.
   Payout mWin;
+  double mSpinBegan = 0;
 
   std::map<std::string, int> mEntries;
 };
