@@ -19,8 +19,8 @@ class DamagedSaveTest : public GameTest {
         tidy
         tap TokenBox/jadeBg
         wait 1
-        tap jadeGrid/jade03
-        tap foodGrid/food01
+        tap jadeGrid/item03
+        tap foodGrid/item01
         tidy
         tap buildBtn
         wait 1.5
@@ -101,10 +101,18 @@ TEST_F(DamagedSaveTest, EachBadValueIsNamedAndCostsOnlyItself) {
   }
 }
 
-TEST_F(DamagedSaveTest, TheGuideGoesOnPastAStepThatIsMarkedDoneAheadOfItsTurn) {
+TEST_F(DamagedSaveTest, AGuideStepThatIsMarkedDoneAheadOfItsTurnDoesNotStopTheGuide) {
   GiveSave(R"({"FirstScene": 1, "guideState": 0, "isBuildPromptShow": 1})");
-  PlayARound();
-  EXPECT_EQ(Saved("guideState"), "9");
+  PlayInVillage(R"(
+      tap buildBtn
+      wait 1.5
+      tap infoUpgrade
+      wait 6
+      tap BuildPanel/close
+      wait 2
+      tap GuidePromptPanel/ok
+      wait 1
+      expect pref guideState = 5)");
 }
 
 // Permissions would not stop a test that runs as root, so these two make the writes fail in other ways.

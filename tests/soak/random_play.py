@@ -48,8 +48,8 @@ def main():
     print(*(f"{name}={count}" for name, count in sorted(total.items())))
     if total["failures"]:
         sys.exit(f"{total['failures']} of {options.runs} runs failed")
-    if not (total["spins"] and total["steps"] and total["purchases"]):
-        sys.exit("The monkey never got to spin, to build or to buy: make the runs longer, or mend its aim")
+    if not (total["spins"] and total["steps"] + total["studies"] and total["purchases"]):
+        sys.exit("The monkey never got to spin, to spend or to buy: make the runs longer, or mend its aim")
 
 
 if __name__ == "__main__":

@@ -33,9 +33,12 @@ int GameManager::guideState() { return Preferences::GetIntWithin(kStateKey, 1, 1
 
 void GameManager::SetGuideState(int step) { Preferences::SetInt(kStateKey, step); }
 
-// A current step whose flag is already set would never be offered, and the guide would stand still for good.
+// A step whose flag is set when its turn comes would never be offered, and the guide would stand still.
 void GameManager::MendGuide() {
   while (guideState() < kGuideFinished && !IsPending(guideState())) SetGuideState(guideState() + 1);
+  for (int step = guideState() + 1; step < kGuideFinished; ++step) {
+    if (!IsPending(step)) Preferences::SetInt(kFlagKeys.at(step - 1), 0);
+  }
 }
 
 bool GameManager::isMainSceneBuildBtnClick() { return IsPending(kGuideBuildButton); }

@@ -21,6 +21,11 @@ const CommonConfigTemplate& Config() {
   return *GameManager::config;
 }
 
+int TechnologiesIn(std::string_view branch) {
+  const auto inBranch = [branch](const TechnologyTemplate* row) { return row->Type == branch; };
+  return static_cast<int>(std::ranges::count_if(TechnologyTemplate::Dic(), inBranch));
+}
+
 void Store(std::string_view key, int value) {
   Preferences::SetInt(key, value);
   Preferences::Save();
@@ -80,10 +85,12 @@ void GameManager::AddBuildLevel(std::string_view building) {
   Store(building, std::min(GetBuildLevel(building) + 1, kFullBuildLevel));
 }
 
-int GameManager::GetTechTypeLevel(std::string_view branch) { return Preferences::GetIntWithin(branch, 0, 0); }
+int GameManager::GetTechTypeLevel(std::string_view branch) {
+  return Preferences::GetIntWithin(branch, 0, 0, TechnologiesIn(branch));
+}
 
 void GameManager::AddTechTypeLevel(std::string_view branch) {
-  Store(branch, Saturated(std::int64_t{GetTechTypeLevel(branch)} + 1));
+  Store(branch, std::min(GetTechTypeLevel(branch) + 1, TechnologiesIn(branch)));
 }
 
 }  // namespace jv

@@ -41,9 +41,7 @@ TEST_F(GameManagerTest, SumsStopAtTheEndsOfTheirRange) {
   GameManager::AddJade(100, Source::Labor);
   GameManager::AddHappiness(100);
   GameManager::AddFoodCount(100);
-  GameManager::AddTechTypeLevel("Framing");
-  for (const char* key : {"jade", "happiness", "FoodCount", "Framing"})
-    EXPECT_EQ(Saved(key), "2147483647") << key;
+  for (const char* key : {"jade", "happiness", "FoodCount"}) EXPECT_EQ(Saved(key), "2147483647") << key;
 
   GameManager::SetJade(-10);
   GameManager::ReduceJade(INT_MAX, Source::Build);
@@ -52,6 +50,8 @@ TEST_F(GameManagerTest, SumsStopAtTheEndsOfTheirRange) {
   GameManager::AddBuildLevel("Build02");
   GameManager::AddBuildLevel("Build02");
   EXPECT_EQ(Saved("Build02"), "6");
+  GameManager::AddTechTypeLevel("Framing");
+  EXPECT_EQ(Saved("Framing"), "6");
 }
 
 TEST_F(GameManagerTest, ADamagedSaveReadsAsAPlayableOne) {

@@ -37,7 +37,8 @@ void Monkey::Act() {
     if (Chance(0.25)) Tidy();
     mMood = {.longestPause = OneOf({0, 0.1, 0.3, 0.6, 1.2, 2}),
              .leavesPanels = OneOf({0.02, 0.2, 1}),
-             .favourite = OneOf<std::string_view>({"workBtn", "workBtn", "technologyBtn", "homeSet", "none"}),
+             .favourite = OneOf<std::string_view>(
+                 {"workBtn", "workBtn", "buildBtn", "technologyBtn", "homeSet", "none"}),
              .actionsLeft = static_cast<int>(Between(5, 60))};
   }
   if (Chance(0.3) && (Till::awaitsAnswer() || mAnswersAgain)) {
