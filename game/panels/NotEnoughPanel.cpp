@@ -71,7 +71,7 @@ void NotEnoughPanel::OnClickBuy() {
   const StoreTemplate& pack = StoreTemplate::Require(offer.storeRow);
   const auto answered = [popup = Ref<NotEnoughPanel>(this), type = currentType, &pack](
                             bool ok, const std::string& iapID, const std::string& receipt) {
-    Log::Info("<color=red>购买完成:成功-{},IapID-{},{}</color>", TextForm(ok), iapID, receipt);
+    Log::Info("<color=red>购买完成:成功-{0},IapID-{1},{2}</color>", TextForm(ok), iapID, receipt);
     if (ok && type == PanelType::Jade)
       DeliverJade(pack, popup ? &popup->ccbuy_CustomButton->node() : nullptr);
     if (popup && popup->pruchaseCallback) {

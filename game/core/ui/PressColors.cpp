@@ -4,10 +4,20 @@
 #include "framework/ui/CustomButton.h"
 
 namespace jv {
+namespace {
+
+constexpr Color kLabelPressed = Color::FromBytes(191, 60, 48);
+constexpr Color kLabelAtRest = Color::FromBytes(231, 209, 186);
+
+}  // namespace
+
+void OnTouchBeginButton(Graphic& label) { label.SetColor(kLabelPressed); }
+
+void OnTouchEndButton(Graphic& label) { label.SetColor(kLabelAtRest); }
 
 void BindPressColors(CustomButton& button, Graphic& label) {
-  button.onTouchBegin.Add(label, [&label](Node&) { label.SetColor(kLabelPressed); });
-  button.onTouchEnd.Add(label, [&label](Node&) { label.SetColor(kLabelAtRest); });
+  button.onTouchBegin.Add(label, [&label](Node&) { OnTouchBeginButton(label); });
+  button.onTouchEnd.Add(label, [&label](Node&) { OnTouchEndButton(label); });
 }
 
 void BindPressColors(CustomButton& button) {

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/core/Color.h"
-
 namespace jv {
 
 class CustomButton;
 class Graphic;
 
-inline constexpr Color kLabelPressed = Color::FromBytes(191, 60, 48);
-inline constexpr Color kLabelAtRest = Color::FromBytes(231, 209, 186);
+// A label is lacquer red while its button is touched, and cream once that is let go.
+void OnTouchBeginButton(Graphic& label);
+void OnTouchEndButton(Graphic& label);
 
-// Turns the label lacquer red when the button is touched, and cream when it is let go.
+// Makes the button's touches colour the label.
 void BindPressColors(CustomButton& button, Graphic& label);
 // The same for the first text below the button, active or not.
 void BindPressColors(CustomButton& button);

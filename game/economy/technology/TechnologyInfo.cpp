@@ -42,7 +42,8 @@ void TechnologyInfo::OnStart() {
   ccIcon_Image->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Tech, row.Image));
   ccIcon_Image->SetNativeSize();
   ccinfo_Text->SetText(UnescapeText(row.Info));
-  cchappiness_Text->SetText(GameManager::GetText("@6001") + " +" + GameManager::KM(row.happiness));
+  cchappiness_Text->SetText(
+      fmt::format("{0} +{1}", GameManager::GetText("@6001"), GameManager::KM(row.happiness)));
   ccjadeCount_Text->SetText(GameManager::KM(row.jadeCount));
   GameManager::SetTextSizeByEnglish(*ccinfo_Text, kEnglishInfoSize);
   GameManager::SetTextSizeByEnglish(*ccname_Text, kEnglishNameSize);

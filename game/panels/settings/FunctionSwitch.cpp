@@ -32,12 +32,12 @@ void FunctionSwitch::SetIsOpened(bool opened) {
 
 void FunctionSwitch::OnTouchSwitchBegin(const PointerEvent& /*event*/) {
   mSwitchBackground->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::game, "set_sound_base1"));
-  text->SetColor(kLabelPressed);
+  OnTouchBeginButton(*text);
 }
 
 void FunctionSwitch::OnTouchSwitchEnd(const PointerEvent& /*event*/) {
   mSwitchBackground->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::game, "set_sound_base"));
-  text->SetColor(kLabelAtRest);
+  OnTouchEndButton(*text);
 }
 
 void FunctionSwitch::OnClickSwitch(const PointerEvent& /*event*/) {

@@ -41,7 +41,7 @@ void StorePanel::OnClickStoreItem(StoreItem& item) {
   const auto answered = [panel = Ref<StorePanel>(this), cell = item.gameObject, pack = item.storeTem,
                          isFood = item.isFood()](bool ok, const std::string& iapID,
                                                  const std::string& receipt) {
-    Log::Info("<color=red>购买完成:{},{},{}</color>", TextForm(ok), iapID, receipt);
+    Log::Info("<color=red>购买完成:{0},{1},{2}</color>", TextForm(ok), iapID, receipt);
     if (ok) {
       if (!isFood) {
         DeliverJade(*pack, cell.get());
