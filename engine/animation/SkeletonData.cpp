@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/TrackReader.h"
 #include "engine/assets/Fields.h"
 
 namespace jv {
@@ -48,28 +49,13 @@ SkeletonData::Slot ReadSlot(Fields fields, const SkeletonData& data) {
   return slot;
 }
 
-Track ReadTrack(const Field& field) {
-  Track track;
-  for (const Field& key : field.Items()) {
-    const std::vector<Field> parts = key.Items();
-    if (parts.size() != 2 && parts.size() != 3) key.Fail("must be [time, value] or [time, value, curve]");
-    const auto time = parts[0].As<float>();
-    if (!track.keys.empty() && time < track.keys.back().time) key.Fail("is earlier than the key before it");
-    track.keys.push_back({time, parts[1].As<Vec2>(), parts.size() == 3 ? ReadEase(parts[2]) : Ease::Linear});
-  }
-  return track;
-}
-
 SkeletonData::Animation ReadAnimation(Fields fields, const SkeletonData& data) {
   SkeletonData::Animation animation{.duration = fields["duration"].As<float>()};
   if (animation.duration <= 0) fields["duration"].Fail("must be above 0");
   animation.bones.resize(data.bones.size());
   animation.alphas.resize(data.slots.size());
   for (const auto& [name, field] : fields["bones"].Members()) {
-    Fields tracks(field);
-    animation.bones[IndexOf(data.bones, name, field)] = {
-        ReadTrack(tracks["position"]), ReadTrack(tracks["rotation"]), ReadTrack(tracks["scale"])};
-    tracks.RejectUnknown();
+    animation.bones[IndexOf(data.bones, name, field)] = ReadBoneTracks(field);
   }
   for (const auto& [name, field] : fields["slots"].Members()) {
     Fields tracks(field);
