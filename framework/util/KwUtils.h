@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "framework/util/geometry/ColorSpaces.h"
+#include "framework/util/geometry/Curves2D.h"
+#include "framework/util/geometry/Lines2D.h"
+#include "framework/util/geometry/Outlines2D.h"
+#include "framework/util/geometry/PolygonCuts2D.h"
+#include "framework/util/geometry/Polygons2D.h"
 
 namespace jv {
 
@@ -16,8 +22,13 @@ class Canvas;
 class SkinnedMeshRenderer;
 class Texture;
 
-// Operations on the tree of nodes, its layers and the screen.
-class KwUtils {
+// Operations on the tree of nodes, its layers and the screen; and, from its bases, 2D geometry and colours.
+class KwUtils : public Lines2D,
+                public Polygons2D,
+                public Curves2D,
+                public PolygonCuts2D,
+                public Outlines2D,
+                public ColorSpaces {
  public:
   // Each copies the template prefabs/<path>.json, and throws if that is missing or malformed. The first two
   // keep the template's placement; the third creates the copy at the top level and then moves it as AddChild

@@ -1,0 +1,155 @@
+#include "framework/util/geometry/Polygons2D.h"
+
+#include "engine/core/Vectors.h"
+#include "framework/util/geometry/Lines2D.h"
+
+namespace jv {
+namespace {
+
+using PtIndex = Polygons2D::PtIndex;
+
+// A point that rounding has put this share of a triangle's height outside it still counts as on its edge.
+constexpr float kEdgeTolerance = 1e-5f;
+
+float Area(Vec2 a, Vec2 b, Vec2 c) { return std::abs(Cross(b - a, c - a)) * 0.5f; }
+
+void Link(PtIndex& first, PtIndex& second) {
+  first.next = &second;
+  second.prev = &first;
+}
+
+PtIndex* Leftmost(PtIndex* ring, const std::vector<Vec2>& points) {
+  PtIndex* leftmost = ring;
+  for (PtIndex* node = ring->next; node != ring; node = node->next) {
+    if (points.at(node->index).x < points.at(leftmost->index).x) leftmost = node;
+  }
+  return leftmost;
+}
+
+// Of the vertices in the triangle of `ear` and its neighbours, the one farthest from the line between those:
+// no edge can pass between it and the ear. A vertex on the triangle's outline is in the way too.
+PtIndex* DeepestIntruder(PtIndex* ring, const PtIndex& ear, const std::vector<Vec2>& points) {
+  const Vec2 tip = points[ear.index];
+  const Vec2 next = points[ear.next->index];
+  const Vec2 prev = points[ear.prev->index];
+  const float whole = Cross(next - tip, prev - tip);
+  // A flat triangle holds nothing.
+  if (std::abs(whole) <= kEdgeTolerance * (SquaredLength(next - tip) + SquaredLength(prev - tip)))
+    return nullptr;
+
+  PtIndex* deepest = nullptr;
+  float greatestDepth = 0;
+  PtIndex* node = ring;
+  do {
+    const Vec2 point = points[node->index];
+    // How far in from each side it lies, as a share of the height over that side.
+    const auto inside = [&](Vec2 from, Vec2 to) { return Lines2D::IsPointOnLine2D(point, from, to) / whole; };
+    const float depth = inside(next, prev);
+    if (point != tip && point != next && point != prev &&
+        std::min({depth, inside(prev, tip), inside(tip, next)}) >= -kEdgeTolerance &&
+        (!deepest || depth > greatestDepth)) {
+      deepest = node;
+      greatestDepth = depth;
+    }
+    node = node->next;
+  } while (node != ring);
+  return deepest;
+}
+
+}  // namespace
+
+bool Polygons2D::IsPointInPoly2D(Vec2 point, const std::vector<Vec2>& poly) {
+  bool inside = false;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const Vec2 a = poly[i];
+    const Vec2 b = poly[j];
+    if ((point.y < a.y) == (point.y < b.y)) continue;
+    if (a.x + (b.x - a.x) * (a.y - point.y) / (a.y - b.y) < point.x) inside = !inside;
+  }
+  return inside;
+}
+
+float Polygons2D::CalcTriangleArea2D(Vec2 p1, Vec2 p2, Vec3 p3) { return Area(p1, p2, p3); }
+
+float Polygons2D::CalcPolygonArea2D(const std::vector<Vec2>& points) {
+  std::vector<int> triangles;
+  Polygon2Triangles2D(points, triangles);
+  float area = 0;
+  for (std::size_t i = 0; i < triangles.size(); i += 3) {
+    area += Area(points[triangles[i]], points[triangles[i + 1]], points[triangles[i + 2]]);
+  }
+  return area;
+}
+
+bool Polygons2D::Polygon2Triangles2D(const std::vector<Vec2>& points, std::vector<int>& triangles) {
+  triangles.clear();
+  if (points.size() < 3) return false;
+  std::vector<PtIndex> ring(points.size());
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    ring[i].index = static_cast<int>(i);
+    Link(ring[i], ring[(i + 1) % ring.size()]);
+  }
+  triangles.resize(3 * points.size() - 6);
+  int written = 0;
+  SplitPolygon2Triangles2D(ring.data(), points, triangles, written);
+  return true;
+}
+
+bool Polygons2D::Polygon2Triangles2D(const std::vector<Vec3>& points, std::vector<int>& triangles) {
+  return Polygon2Triangles2D(Lines2D::V3sToV2s(points), triangles);
+}
+
+void Polygons2D::SplitPolygon2Triangles2D(PtIndex* node, const std::vector<Vec2>& points,
+                                          std::vector<int>& triangles, int& trianglesIndex) {
+  if (!node || node->next == node->prev) return;
+  const auto write = [&](const PtIndex& apex) {
+    for (const int index : {apex.index, apex.next->index, apex.prev->index})
+      triangles.at(trianglesIndex++) = index;
+  };
+  while (node->next->next != node->prev) {
+    PtIndex* left = Leftmost(node, points);
+    PtIndex* intruder = DeepestIntruder(node, *left, points);
+    if (!intruder) {
+      write(*left);
+      Link(*left->prev, *left->next);
+      node = left->prev;
+      continue;
+    }
+    // The diagonal parts the ring in two, and each needs both of its ends.
+    PtIndex leftCopy{left->index};
+    PtIndex intruderCopy{intruder->index};
+    Link(leftCopy, *left->next);
+    Link(*intruder->prev, intruderCopy);
+    Link(intruderCopy, leftCopy);
+    Link(*left, *intruder);
+    SplitPolygon2Triangles2D(&leftCopy, points, triangles, trianglesIndex);
+    node = left;
+  }
+  write(*node);
+}
+
+std::vector<Vec2> Polygons2D::OptimizePolygon2D(const std::vector<Vec2>& inpoints, float optimization) {
+  std::size_t count = inpoints.size();
+  if (count <= 3) return inpoints;
+  std::vector<Vector2Node> ring(count);
+  for (std::size_t i = 0; i < count; ++i) ring[i] = {inpoints[i], &ring[(i + 1) % count]};
+
+  Vector2Node* first = ring.data();
+  Vector2Node* node = first;
+  do {
+    Vector2Node* middle = node->next;
+    if (Area(node->point, middle->point, middle->next->point) < optimization) {
+      node->next = middle->next;
+      --count;
+      if (middle == first) first = node;
+    } else {
+      node = middle;
+    }
+  } while (node != first && count > 3);
+
+  std::vector<Vec2> kept;
+  for (node = first; kept.size() < count; node = node->next) kept.push_back(node->point);
+  return kept;
+}
+
+}  // namespace jv
