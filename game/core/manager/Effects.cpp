@@ -1,5 +1,6 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "framework/ui/ParticleSystemTarget.h"
 #include "game/core/GameManager.h"
@@ -46,12 +47,14 @@ void GameManager::FlyHappinessFrom(Node& start, std::function<void()> callback) 
 }
 
 void GameManager::PlayFlash(Node& parent) {
-  // What a node draws covers its rectangle, so that is the shape to sparkle on.
-  const Rect shape = parent.transform.rect();
   Node& flash = PlayEffect("flash", parent);
   flash.transform.SetLocalPosition(Vec3(0));
-  flash.RequireComponent<ParticleSystem>().emissionShape = [shape] {
-    return Vec3(shape.At({Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f)}), 0);
+  const MeshFilter* filter = parent.GetComponent<MeshFilter>();
+  const std::shared_ptr<const Mesh> mesh = filter ? filter->mesh : nullptr;
+  flash.RequireComponent<ParticleSystem>().emissionShape = [mesh, rect = parent.transform.rect()] {
+    if (mesh) return mesh->RandomPoint();
+    // An image or a text has no mesh but the quad over its rectangle.
+    return Vec3(rect.At({Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f)}), 0);
   };
 }
 

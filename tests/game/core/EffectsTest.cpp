@@ -1,5 +1,6 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/assets/AssetError.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/GameManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -55,6 +56,19 @@ TEST_F(EffectsTest, AFlashSparklesOnItsParent) {
   for (const Particle& particle : system.particles()) {
     const Vec2 world = TransformPoint(system.transform().localToWorld(), particle.position);
     EXPECT_TRUE((Rect{{-200, 0}, {-100, 40}}.Contains(world)));
+  }
+}
+
+TEST_F(EffectsTest, AFlashKeepsToTheMeshOfAParentThatHasOne) {
+  start.AddComponent<MeshFilter>().mesh =
+      std::make_shared<Mesh>(Mesh{.vertices = {{0, 0, 0}, {-50, 0, 0}, {0, -50, 0}}, .triangles = {0, 1, 2}});
+  GameManager::PlayFlash(start);
+  RunFor(0.3);
+  ParticleSystem& system = *World::FindComponent<ParticleSystem>();
+  ASSERT_FALSE(system.particles().empty());
+  for (const Particle& particle : system.particles()) {
+    const Vec2 place = particle.position + system.transform().localPosition();
+    EXPECT_TRUE(place.x < 0 && place.y < 0 && place.x + place.y >= -50);
   }
 }
 
