@@ -10,6 +10,7 @@
 
 namespace jv {
 
+class Animator;
 class SkeletonAnimation;
 class SkeletonGraphic;
 class Texture;
@@ -55,6 +56,8 @@ class GPFUtils {
   static void ChangeLayer(Node& node, std::string_view layerName);
   // A new texture with a copy of the pixels.
   static std::shared_ptr<Texture> TextureToTexture2D(const Texture& texture);
+  // Gives the animator the controller controllers/<path>.json. Throws if that is missing or malformed.
+  static void AddAnimatorController(Animator& animator, const std::string& path);
   // Destroys a node or a component, if it exists.
   template <class T>
   static void DestroyObj(Ref<T> object) {

@@ -1,4 +1,6 @@
+#include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layers.h"
@@ -32,6 +34,10 @@ bool GPFUtils::PlaySkeletonAnimation(SkeletonAnimation& skeleton, const std::str
                                      ED_Void callback) {
   skeleton.Play(animation, loop);
   return ScheduleCompletion(skeleton, animation, std::move(callback));
+}
+
+void GPFUtils::AddAnimatorController(Animator& animator, const std::string& path) {
+  animator.SetController(Resources::Load<AnimatorController>(path));
 }
 
 std::shared_ptr<Texture> GPFUtils::TextureToTexture2D(const Texture& texture) {
