@@ -18,12 +18,29 @@ void Link(PtIndex& first, PtIndex& second) {
   second.prev = &first;
 }
 
-PtIndex* Leftmost(PtIndex* ring, const std::vector<Vec2>& points) {
-  PtIndex* leftmost = ring;
-  for (PtIndex* node = ring->next; node != ring; node = node->next) {
-    if (points.at(node->index).x < points.at(leftmost->index).x) leftmost = node;
+// Positive if the ring runs counter-clockwise.
+float Winding(const PtIndex* ring, const std::vector<Vec2>& points) {
+  const Vec2 origin = points.at(ring->index);
+  float sum = 0;
+  for (const PtIndex* node = ring->next; node != ring; node = node->next) {
+    sum += Cross(points.at(node->index) - origin, points.at(node->next->index) - origin);
   }
-  return leftmost;
+  return sum;
+}
+
+// The leftmost vertex that does not turn inwards. Only where an outline touches itself, as it can after a cut
+// along an edge, is that another than the leftmost of all.
+PtIndex* LeftmostCorner(PtIndex* ring, const std::vector<Vec2>& points) {
+  const float winding = Winding(ring, points);
+  PtIndex* leftmost = nullptr;
+  PtIndex* node = ring;
+  do {
+    const Vec2 point = points[node->index];
+    const float turn = Cross(points[node->next->index] - point, points[node->prev->index] - point);
+    if (turn * winding >= 0 && (!leftmost || point.x < points[leftmost->index].x)) leftmost = node;
+    node = node->next;
+  } while (node != ring);
+  return leftmost ? leftmost : ring;
 }
 
 // Of the vertices in the triangle of `ear` and its neighbours, the one farthest from the line between those:
@@ -107,7 +124,7 @@ void Polygons2D::SplitPolygon2Triangles2D(PtIndex* node, const std::vector<Vec2>
       triangles.at(trianglesIndex++) = index;
   };
   while (node->next->next != node->prev) {
-    PtIndex* left = Leftmost(node, points);
+    PtIndex* left = LeftmostCorner(node, points);
     PtIndex* intruder = DeepestIntruder(node, *left, points);
     if (!intruder) {
       write(*left);

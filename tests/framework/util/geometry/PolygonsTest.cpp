@@ -113,6 +113,9 @@ TEST(PolygonsTest, PiecesAddUpAlsoWhenTheCutRunsThroughVertices) {
   };
   EXPECT_TRUE(check({{0, 2}, {2, 0}, {3, 3}, {2, 1}}, {-1, 1}, {4, 1}));
   EXPECT_TRUE(check({{0, -2}, {4, -2}, {4, 2}, {3, -1}, {2, 1e-20f}, {1, -1}, {0, 2}}, {-1, 0}, {5, 0}));
+  // Along an edge, which leaves one piece with a spike of no width.
+  EXPECT_TRUE(check({{4, 2}, {2, 2}, {3, 5}, {1, 3}, {1, 5}, {0, 3}, {2, 1}, {0, 0}, {4, 1}, {5, 2}, {4, 5}},
+                    {1, -31}, {1, 37}));
 
   Random::Seed(2);
   int cuts = 0;
