@@ -23,6 +23,11 @@ FT_Library Library() {
   return library;
 }
 
+// The typeface's pen is too fine for a phone, so its strokes are thickened by these parts of the font size.
+// Chinese characters get half of it, or their many strokes would run together.
+constexpr float kRegularThickening = 0.016f;
+constexpr float kBoldThickening = 0.034f;
+
 // FreeType counts in 64ths of a pixel.
 FT_Pos Fixed(float pixels) { return std::lround(pixels * 64); }
 
@@ -36,7 +41,7 @@ void Widen(FT_Glyph& glyph, float pixels) {
 
 }  // namespace
 
-Font::Font(const char* name) {
+Font::Font(const char* name, float thickening) : mThickening(thickening) {
   if (FT_New_Face(Library(), PackagedAssets::PathOf(name).c_str(), 0, &mFace) != 0) {
     throw AssetError(std::string(name) + ": cannot be read as a font");
   }
@@ -44,10 +49,10 @@ Font::Font(const char* name) {
 
 Font& Font::Get(bool bold) {
   if (bold) {
-    static Font* const heavy = new Font("fonts/bold.ttf");
+    static Font* const heavy = new Font("fonts/bold.ttf", kBoldThickening);
     return *heavy;
   }
-  static Font* const regular = new Font("fonts/regular.ttf");
+  static Font* const regular = new Font("fonts/regular.ttf", kRegularThickening);
   return *regular;
 }
 
@@ -69,7 +74,9 @@ GlyphImage Font::Render(char32_t character, float pixelSize, float shift, float 
       FT_Load_Char(mFace, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
     return {};
   }
-  FT_Outline_Translate(&mFace->glyph->outline, Fixed(shift), 0);
+  const float thickening = mThickening * pixelSize / (IsWide(character) ? 2 : 1);
+  FT_Outline_Embolden(&mFace->glyph->outline, Fixed(thickening));
+  FT_Outline_Translate(&mFace->glyph->outline, Fixed(shift - thickening / 2), Fixed(-thickening / 2));
   if (FT_Get_Glyph(mFace->glyph, &glyph) != 0) return {};
   if (outline > 0) Widen(glyph, outline);
 

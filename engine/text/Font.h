@@ -27,6 +27,8 @@ class Font {
 
   // Throws AssetError if the font file is missing or broken.
   static Font& Get(bool bold);
+  // Whether it is one of the full-width characters of Chinese.
+  static bool IsWide(char32_t character) { return character >= 0x2E80; }
 
   bool Has(char32_t character) const;
   float Advance(char32_t character);
@@ -34,9 +36,10 @@ class Font {
   GlyphImage Render(char32_t character, float pixelSize, float shift, float outline);
 
  private:
-  explicit Font(const char* name);
+  Font(const char* name, float thickening);
 
   FT_FaceRec_* mFace = nullptr;
+  float mThickening;
   std::unordered_map<char32_t, float> mAdvances;
 };
 

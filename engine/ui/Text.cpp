@@ -16,7 +16,6 @@ constexpr float kOutlineWidth = 0.09f;
 // Narrow letters are placed to a third of a pixel, or their spacing would look uneven. Chinese characters
 // need not be.
 constexpr float kShiftsPerPixel = 3;
-constexpr char32_t kFirstWideCharacter = 0x2E80;
 
 }  // namespace
 
@@ -93,7 +92,7 @@ void Text::LayOut(const Conditions& conditions) {
   for (const TextLine& line : lines) {
     float pen = (rect.min.x + (rect.size().x - line.width * size) * before.x) * scale;
     for (const char32_t character : line.characters) {
-      const float steps = character < kFirstWideCharacter ? kShiftsPerPixel : 1;
+      const float steps = Font::IsWide(character) ? 1 : kShiftsPerPixel;
       const Vec2 corner(std::floor(pen + 0.5f / steps), std::round(baseline));
       const float shift = std::max(std::round((pen - corner.x) * steps), 0.0f) / steps;
       const auto place = [&](std::vector<GlyphAtlas::Glyph>& glyphs, float outline) {
