@@ -9,7 +9,6 @@ namespace jv {
 std::shared_ptr<AudioClip> AudioClip::LoadResource(const std::string& path) {
   const std::string file = path + ".ogg";
   auto clip = std::make_shared<AudioClip>();
-  clip->mPath = path;
   clip->mBytes = PackagedAssets::Read(file);
   try {
     clip->mLength = VorbisDecoder(clip->mBytes).length();

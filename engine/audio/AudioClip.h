@@ -11,12 +11,10 @@ class AudioClip {
  public:
   static std::shared_ptr<AudioClip> LoadResource(const std::string& path);
 
-  const std::string& path() const { return mPath; }
   double length() const { return mLength; }
   std::string_view bytes() const { return mBytes; }
 
  private:
-  std::string mPath;
   std::string mBytes;
   double mLength = 0;
 };

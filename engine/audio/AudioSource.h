@@ -19,12 +19,10 @@ class AudioSource : public Component {
 
   bool loop = false;
 
-  const std::shared_ptr<AudioClip>& clip() const { return mClip; }
   // Stops what is playing.
   void SetClip(std::shared_ptr<AudioClip> clip);
   float volume() const { return mVolume; }
   void SetVolume(float volume);
-  bool mute() const { return mMute; }
   void SetMute(bool mute);
 
   // Plays the clip from its beginning, after the delay if that is above 0.
