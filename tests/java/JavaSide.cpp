@@ -6,7 +6,7 @@
 
 // The virtual machine keeps much of what it allocates even after its shutdown, which would be reported as
 // leaked.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
   return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libz.so\n";
 }
 

@@ -100,7 +100,7 @@ class KwApplicationAndroidImp : public KwApplication {
   JavaClass mJavaClassAppActivity{"com.kwplay.AppActivity"};
   Channel mChannel = Channel::none;
   // How long a late reward is waited for once the advert has closed; 0 when the reward's answer has come.
-  float _DelayCompleted = 0;
+  float _DelayCompleted = 0;  // NOLINT(bugprone-reserved-identifier)
   Completion _lastCompleteInterstitialAdCallback;
   RewardCompletion _lastCompleteIncentivizedADCallback;
   Completion _onAvidlyAdConfigDelayCallback;

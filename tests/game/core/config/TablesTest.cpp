@@ -24,6 +24,7 @@ class TablesTest : public EngineTest {
 template <class Rows>
 std::vector<std::string> KeysOf(const Rows& rows) {
   std::vector<std::string> keys;
+  keys.reserve(rows.size());
   for (const auto* row : rows) keys.push_back(row->key);
   return keys;
 }
