@@ -31,7 +31,9 @@ void EnterCompleteVillage() {
     Preferences::SetInt(fmt::format("Build{:02}", building), 6);
   Preferences::SetInt("FirstScene", 1);
   Preferences::SetInt("guideState", 9);
+  // The daily gift must not open by itself, today or after a simulated day.
   Preferences::SetInt("2026-03-05", 1);
+  Preferences::SetInt("2026-03-06", 1);
   Preferences::SetInt("FoodCount", 1'000'000);
 
   Engine::Start(Engine::Clock::Virtual);

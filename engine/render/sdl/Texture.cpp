@@ -20,6 +20,14 @@ constexpr int kWidestSmallScreen = 640;
 
 constexpr int kPixelsPerStrip = 512 * 1024;
 
+sdl::Handle<SDL_Surface> DecodeOnOwnThread(const std::string& file) {
+  // SDL keeps an error message for each thread, and frees it by itself only for the threads that it started.
+  struct Cleanup {
+    ~Cleanup() { SDL_TLSCleanup(); }
+  } const cleanup;
+  return sdl::Decode(file);
+}
+
 // The loaded textures that may not be wholly on the card yet.
 using Arriving = std::vector<std::weak_ptr<Texture>>;
 
@@ -73,10 +81,12 @@ std::shared_ptr<Texture> Texture::LoadResource(const std::string& path) {
   fields.Read("opaque", texture->mOpaque);
   texture->mFile =
       PackagedAssets::PathOf(name + (Screen::width() <= kWidestSmallScreen ? ".half.png" : ".png"));
-  const bool ahead = sdl::HasRenderer();
-  texture->mOnCard->decoding =
-      std::async(ahead ? std::launch::async : std::launch::deferred, sdl::Decode, texture->mFile);
-  if (ahead) Immortal<Arriving>().push_back(texture);
+  if (sdl::HasRenderer()) {
+    texture->mOnCard->decoding = std::async(std::launch::async, DecodeOnOwnThread, texture->mFile);
+    Immortal<Arriving>().push_back(texture);
+  } else {
+    texture->mOnCard->decoding = std::async(std::launch::deferred, sdl::Decode, texture->mFile);
+  }
   return texture;
 }
 
