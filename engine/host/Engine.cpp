@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Steps.h"
 #include "engine/scene/Task.h"
@@ -56,6 +57,7 @@ Engine::Clock Engine::clock() { return sClock; }
 void Engine::Frame(double seconds) {
   Time::Advance(seconds);
   MainThread::RunPosted();
+  WebRequest::PollAll();
   Pointer::Dispatch();
   RunFixedSteps();
   Steps::Frame();

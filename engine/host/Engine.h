@@ -15,8 +15,9 @@ class Engine {
   static void Start(Clock clock);
   static Clock clock();
 
-  // One frame, this long after the last: calls from other threads, input, fixed steps, OnFrame, delayed
-  // calls, tasks, tweens, OnAfterFrame, then destruction and scene loads. Drawing is the host's next step.
+  // One frame, this long after the last: calls from other threads, HTTP requests, input, fixed steps,
+  // OnFrame, delayed calls, tasks, tweens, OnAfterFrame, then destruction and scene loads. Drawing is the
+  // host's next step.
   static void Frame(double seconds);
 
   // Tells the components, if it is a change. A loss of focus then saves the preferences.

@@ -5,6 +5,7 @@
 #include "engine/host/Engine.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Pointer.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/World.h"
 #include "tests/playtest/driver/Words.h"
 
@@ -22,7 +23,10 @@ void Player::Frame(double seconds) {
 }
 
 void Player::Wait(double seconds) {
-  for (long frames = std::lround(seconds * kFramesPerSecond); frames > 0; --frames) Frame();
+  for (long frames = std::lround(seconds * kFramesPerSecond); frames > 0; --frames) {
+    WebRequest::FinishAll();
+    Frame();
+  }
 }
 
 void Player::Press(Vec2 position) {
