@@ -28,6 +28,11 @@ LocalTime WallClock::Now() {
                    std::chrono::seconds(local.tm_gmtoff));
 }
 
+std::chrono::sys_time<std::chrono::microseconds> WallClock::UtcNow() {
+  if (sVirtualOrigin) return std::chrono::sys_time<std::chrono::microseconds>(Now().time_since_epoch());
+  return std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
+
 void WallClock::Set(LocalTime now) { sVirtualOrigin = now - TimeInFrames(); }
 
 }  // namespace jv

@@ -6,10 +6,12 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
 #include "framework/app/NativeAnswers.h"
 #include "framework/app/OnlineTime.h"
 #include "framework/app/ReminderSchedule.h"
 #include "framework/audio/Sound2D.h"
+#include "framework/net/promotion/MoreGameManager.h"
 
 namespace jv {
 namespace {
@@ -24,10 +26,11 @@ constexpr float kRewardWaitSeconds = 2;
 void KwApplication::OnCreate() {
   node().name = kNodeName;
   mIsTapticImpactOpened = Preferences::GetInt(kHapticsKey, 1) == 1;
+  node().AddComponent<MoreGameManager>().Setup(Settings::Get().promotionApiKey,
+                                               std::string(NameOf(channel())));
   node().AddComponent<Sound2D>();
   node().AddComponent<OnlineTime>();
-  CanAdsByRemote = true;
-  CanIapByRemote = true;
+  LaunchRemoteParamsServices();
   SyncNetIapProducts();
   node().KeepAcrossScenes();
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -9,6 +11,7 @@
 #include "framework/app/AnalyticsParameters.h"
 #include "framework/app/IapCatalogue.h"
 #include "framework/app/KwTypes.h"
+#include "framework/net/RetryDelay.h"
 
 namespace jv {
 
@@ -51,6 +54,16 @@ class KwApplication : public Component, public KwTypes {
   Event<> onGetRemoteParamsFailed;
   Event<> onGetRemoteParamsCompleted;
   Event<> onGetRemoteParamsError;
+
+  // Remote parameters. The start-up launches the services: both switches go on, and the country code and then
+  // the parameters are requested. A lookup gives its default unless the key holds a value of just that type.
+  void LaunchRemoteParamsServices();
+  void RequestRemoteParams();
+  bool GetRemoteBool(const std::string& key, bool defaultValue) const;
+  int GetRemoteInt(const std::string& key, int defaultValue) const;
+  float GetRemoteFloat(const std::string& key, float defaultValue) const;
+  std::string GetRemoteString(const std::string& key, const std::string& defaultValue) const;
+  std::shared_ptr<const nlohmann::ordered_json> GetRemoteOriginalJsonData() const { return mRemoteJsonData; }
 
   // Adverts. Once they are disabled, only rewarded ones remain.
   bool AdsDisable() const;
@@ -164,6 +177,13 @@ class KwApplication : public Component, public KwTypes {
  private:
   friend class NativeAnswers;
 
+  Task FetchCountryCode();
+  Task FetchRemoteParams();
+  void ApplyRemoteParams(std::string_view text);
+
+  RetryDelay mNextRequestRemoteParamsTime;
+  std::optional<std::string> mRemoteParamsCountryCode;
+  std::shared_ptr<const nlohmann::ordered_json> mRemoteJsonData;
   bool mIsTapticImpactOpened = true;
   IapCatalogue mCatalogue{[this] { return NameOf(channel()); }};
 };

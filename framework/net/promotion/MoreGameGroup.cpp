@@ -1,0 +1,105 @@
+#include "framework/net/promotion/MoreGameGroup.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "framework/net/promotion/MoreGameManager.h"
+#include "framework/util/GPFUtils.h"
+
+namespace jv {
+namespace {
+
+constexpr std::chrono::minutes kVideoTimeout{10};
+constexpr std::size_t kLargestVideo = 64 << 20;
+
+// Other statuses of success stand for no content, or for a part of it.
+bool IsWholeFile(const HttpResponse& response) {
+  return !response.failed() && response.status == 200 && !response.body.empty();
+}
+
+}  // namespace
+
+void MoreGameGroup::Init(std::string moreGamePath, std::string siteName, std::string fetchApi,
+                         HttpHeaders httpHeader) {
+  mMoreGamePath = std::move(moreGamePath);
+  mSiteName = std::move(siteName);
+  mFetchApi = std::move(fetchApi);
+  mHttpHeader = std::move(httpHeader);
+  state = MoreGameState::Free;
+}
+
+std::string MoreGameGroup::playTimesKey() const {
+  const auto now = static_cast<std::int64_t>(GPFUtils::GetSecondsByCurrentTime());
+  return fmt::format("mg_{}_{}", adsetId, frequencyDuration == 0 ? 0 : now / frequencyDuration);
+}
+
+int MoreGameGroup::playTimes() const {
+  return Preferences::GetIntWithin(playTimesKey(), 0, 0, std::numeric_limits<int>::max() - 1);
+}
+
+void MoreGameGroup::SetPlayTimes(int times) {
+  Preferences::SetInt(playTimesKey(), times);
+  Preferences::Save();
+}
+
+void MoreGameGroup::OnFrame() {
+  if (state != MoreGameState::Free) return;
+  state = MoreGameState::Processing;
+  mNextFetchDelay = {};
+  OnFetchMoreGame();
+}
+
+Task MoreGameGroup::Fetch() {
+  const std::string body = MoreGameManager::Instance().RequestBody({{"site", mSiteName}});
+  const WebRequest request({.url = mFetchApi, .body = body, .headers = mHttpHeader});
+  co_await request.Done();
+  if (request.response().failed()) co_return FetchLater(request.response().error);
+
+  const AdListAnswer answer = ParseAdListAnswer(request.response().body);
+  if (answer.verdict == MoreGameAnswer::Verdict::Refused) co_return FetchLater(answer.msg);
+  if (answer.verdict == MoreGameAnswer::Verdict::Malformed) {
+    jv::Log::Warning("A site stays empty: its promotion is malformed. Check the promotion service.");
+    co_return;
+  }
+  siteId = answer.siteId;
+  adsetId = answer.adsetId;
+  frequencyDuration = answer.frequencyDuration;
+  frequencyLimit = answer.frequencyLimit;
+  material = answer.material;
+  material->videoFilePath = mMoreGamePath + material->videoHash + ".mp4";
+  if (!canPlay()) co_return FetchLater("the frequency cap is reached");
+  OnDownloadVideo();
+}
+
+void MoreGameGroup::FetchLater(std::string_view reason) {
+  Log(reason);
+  Invoke("OnFetchMoreGame", mNextFetchDelay.Take(), [this] { OnFetchMoreGame(); });
+}
+
+Task MoreGameGroup::VerifyVideo() {
+  const std::string file = material.value().videoFilePath;
+  // Sites that share a video download it once.
+  while (IsAnySiteDownloading(file)) co_await NextFrame();
+  if (!DataFolder::Exists(file)) {
+    const WebRequest request(
+        {.url = material->videoUrl, .timeout = kVideoTimeout, .maxBytes = kLargestVideo});
+    mDownloading = file;
+    co_await request.Done();
+    mDownloading.clear();
+    if (!IsWholeFile(request.response()) || !DataFolder::Write(file, request.response().body)) {
+      co_return Invoke("OnDownloadVideo", mNextFetchDelay.Take(), [this] { OnDownloadVideo(); });
+    }
+  }
+  state = MoreGameState::Completed;
+}
+
+bool MoreGameGroup::IsAnySiteDownloading(const std::string& file) const {
+  return std::ranges::any_of(node().GetComponents<MoreGameGroup>(),
+                             [&](const MoreGameGroup* site) { return site->mDownloading == file; });
+}
+
+}  // namespace jv
