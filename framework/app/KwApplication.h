@@ -59,6 +59,7 @@ class KwApplication : public Component, public KwTypes {
   // the parameters are requested. A lookup gives its default unless the key holds a value of just that type.
   void LaunchRemoteParamsServices();
   void RequestRemoteParams();
+  void ApplyRemoteParams(std::string_view text);
   bool GetRemoteBool(const std::string& key, bool defaultValue) const;
   int GetRemoteInt(const std::string& key, int defaultValue) const;
   float GetRemoteFloat(const std::string& key, float defaultValue) const;
@@ -179,7 +180,6 @@ class KwApplication : public Component, public KwTypes {
 
   Task FetchCountryCode();
   Task FetchRemoteParams();
-  void ApplyRemoteParams(std::string_view text);
 
   RetryDelay mNextRequestRemoteParamsTime;
   std::optional<std::string> mRemoteParamsCountryCode;

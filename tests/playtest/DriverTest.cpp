@@ -23,7 +23,8 @@ TEST_F(DriverTest, TheEndOfTheScriptSavesAndACrashDoesNot) {
   EXPECT_THAT(crashed.answers, testing::ElementsAre(testing::MatchesRegex("[0-9]+"), "none"));
   EXPECT_EQ(Saved("PlayerID"), "none");
 
-  // The identifier is drawn at random, so this also shows that a seed gives one run.
+  // The identifier is drawn at random, so this also shows that a seed gives one run from one save.
+  GiveSave("{}");
   Play("");
   EXPECT_EQ(Saved("PlayerID"), crashed.answers.front());
 }
