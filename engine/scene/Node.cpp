@@ -88,8 +88,9 @@ void Node::SendMessage(std::string_view message, const std::optional<std::string
 }
 
 void Node::Create(Component& component) {
-  component.mCreated = true;
   Faults::Guard(component, [&] { component.OnCreate(); });
+  // Only now, or an OnCreate that wakes its own node would get an OnEnable in its middle and another after.
+  component.mCreated = true;
   if (component.isActiveAndEnabled()) Faults::Guard(component, [&] { component.OnEnable(); });
 }
 

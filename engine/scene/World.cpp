@@ -13,6 +13,8 @@ namespace jv {
 namespace {
 
 struct Waiting {
+  bool anyDoomed() const { return !nodes.empty() || !components.empty(); }
+
   std::vector<Ref<Node>> nodes;
   std::vector<Ref<Component>> components;
   std::vector<std::pair<std::string, LoadMode>> scenes;
@@ -50,8 +52,11 @@ void World::EndFrame() {
   for (const auto& scene : std::exchange(Immortal<Waiting>().scenes, {})) {
     Faults::Guard(nullptr, [&] { Load(scene.first, scene.second); });
   }
-  Steps::Start();
-  DestroyDoomed();
+  // A start may doom nodes, and their destruction may add components, which must start before they are drawn.
+  do {
+    DestroyDoomed();
+    Steps::Start();
+  } while (Immortal<Waiting>().anyDoomed());
 }
 
 void World::Clear() {
@@ -62,7 +67,7 @@ void World::Clear() {
 void World::DestroyDoomed() {
   Waiting& waiting = Immortal<Waiting>();
   // An OnDestroy may doom more.
-  while (!waiting.nodes.empty() || !waiting.components.empty()) {
+  while (waiting.anyDoomed()) {
     for (const Ref<Component>& component : std::exchange(waiting.components, {})) {
       if (component) Node::Remove(*component);
     }

@@ -92,6 +92,21 @@ TEST_F(LifecycleTest, RunsTheStepsInOrder) {
                                        "outer destroy", "inner destroy"));
 }
 
+TEST_F(LifecycleTest, HooksThatChangeTheTreeKeepTheOrderOfTheSteps) {
+  // Wakes its own node, lives for one frame, and leaves an heir.
+  class Mayfly : public Component {
+    void OnCreate() override { node().SetActive(true); }
+    void OnEnable() override { sCalls.emplace_back("mayfly enable"); }
+    void OnStart() override { node().Destroy(); }
+    void OnDestroy() override { World::CreateNode("heir").AddComponent<Recorder>(); }
+  };
+  Node& node = World::CreateNode("mayfly");
+  node.SetActive(false);
+  node.AddComponent<Mayfly>();
+  World::EndFrame();
+  EXPECT_THAT(sCalls, ElementsAre("mayfly enable", "heir create", "heir enable", "heir start"));
+}
+
 TEST_F(LifecycleTest, TellsOfFocusMessagesAndQuitting) {
   Node& node = Started("a").node();
   Engine::SetFocus(true);
