@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Faults.h"
 #include "engine/core/Time.h"
 
 namespace jv {
@@ -62,7 +63,7 @@ std::optional<float> Tween::Advance(float seconds) {
     if (mElapsed + kTimeTolerance < mDelay) return std::nullopt;
     mElapsed -= mDelay;
     mStarted = true;
-    if (mOnStart) mOnStart();
+    if (mOnStart) Faults::Guard(mOwner, mOnStart);
     if (!alive()) return std::nullopt;
     mStart = mGet();
   }
@@ -74,7 +75,9 @@ std::optional<float> Tween::Advance(float seconds) {
   const bool over =
       mDuration <= kTimeTolerance || (mLoopsLeft == 1 && mElapsed + kTimeTolerance >= mDuration);
   const float progress = over ? 1 : mElapsed / mDuration;
-  mSet(glm::mix(mStart, mEnd, Evaluate(mEase, mReturning ? 1 - progress : progress)));
+  const Vec4 value = glm::mix(mStart, mEnd, Evaluate(mEase, mReturning ? 1 - progress : progress));
+  // A setter that throws must not keep the tween from completing: that may be what gives the input back.
+  Faults::Guard(mOwner, [&] { mSet(value); });
   if (!over || !alive()) return std::nullopt;
   return std::max(mElapsed - std::max(mDuration, 0.0f), 0.0f);
 }

@@ -76,6 +76,19 @@ TEST_F(TweenTest, KillingStopsWithoutCompletingAlsoFromACallback) {
   EXPECT_EQ(node.transform.localScale, Vec3(2));
 }
 
+TEST_F(TweenTest, ACallbackThatThrowsEndsThatCallOnly) {
+  position.x = 100;
+  Tweens::AnchorPosX(node, 160, 1).SetEase(Ease::Linear).OnStart([] { throw std::runtime_error("start"); });
+  bool done = false;
+  Tweens::Value(node, 0, 1, 0, [](float) { throw std::runtime_error("set"); }).OnComplete([&] {
+    done = true;
+  });
+  RunFrames(10);
+  EXPECT_NEAR(position.x, 110, 0.01f);
+  EXPECT_TRUE(done);
+  expectedFaults = 2;
+}
+
 TEST_F(TweenTest, LoopsBackAndForthOnRealTime) {
   Time::timeScale = 0;
   Tweens::AnchorPosX(node, 10, 1);
