@@ -37,9 +37,6 @@ void ParticleSystem::Read(ComponentFields& fields) {
   fields.Read("autoPlay", mAutoPlay);
   fields.Read("space", space, {"local", "world"});
   fields.Read("area", mArea);
-  if (const Field gravity = fields["gravity"]; gravity.exists()) {
-    mGravity = gravity.isList() ? gravity.As<Vec2>() : Vec2(0, -gravity.As<float>());
-  }
   fields.Read("drag", mDrag);
   fields.Read("fadeIn", mFadeIn);
   fields.Read("fadeOut", mFadeOut);
@@ -63,7 +60,7 @@ void ParticleSystem::OnFrame() {
   const float seconds = Time::deltaTime();
   for (Particle& particle : mParticles) {
     particle.remainingLifetime -= seconds;
-    particle.velocity = (particle.velocity + mGravity * seconds) / (1 + std::max(mDrag, 0.0f) * seconds);
+    particle.velocity /= 1 + std::max(mDrag, 0.0f) * seconds;
     particle.position += Vec3(particle.velocity * seconds, 0);
     particle.rotation += particle.spin * seconds;
   }

@@ -36,8 +36,6 @@ class ParticleSystem : public Graphic {
   // Emits the burst, and begins the steady emission.
   void Play();
   bool isEmitting() const { return mEmitting; }
-  // Whether it has particles, or more to emit.
-  bool IsAlive() const { return mEmitting || !mParticles.empty(); }
   // The live particles, to read and to change.
   std::span<Particle> particles() { return mParticles; }
 
@@ -57,7 +55,6 @@ class ParticleSystem : public Graphic {
   bool mLoop = false;
   bool mAutoPlay = false;
   Vec2 mArea{0};
-  Vec2 mGravity{0};
   float mDrag = 0;
   float mFadeIn = 0;
   float mFadeOut = 0;

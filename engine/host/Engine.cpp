@@ -22,7 +22,6 @@
 namespace jv {
 namespace {
 
-Engine::Clock sClock = Engine::Clock::Virtual;
 bool sFocused = true;
 bool sQuitRequested = false;
 double sUnsteppedTime = 0;
@@ -47,12 +46,9 @@ void TellComponents(Hook hook) {
 }  // namespace
 
 void Engine::Start(Clock clock) {
-  sClock = clock;
   DataFolder::Lock();
   if (clock == Clock::Real) sSpeakers.emplace();
 }
-
-Engine::Clock Engine::clock() { return sClock; }
 
 void Engine::Frame(double seconds) {
   Time::Advance(seconds);

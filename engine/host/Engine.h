@@ -13,7 +13,6 @@ class Engine {
 
   // Throws when another copy of the program has the data folder.
   static void Start(Clock clock);
-  static Clock clock();
 
   // One frame, this long after the last: calls from other threads, HTTP requests, input, fixed steps,
   // OnFrame, delayed calls, tasks, tweens, OnAfterFrame, then destruction and scene loads. Drawing is the

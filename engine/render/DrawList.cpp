@@ -35,12 +35,16 @@ void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, const Rect& r
 
 void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
                             std::span<const int> indices) {
-  if (mBatches.empty() || mBatches.back().paint != paint)
-    mBatches.push_back({paint, static_cast<int>(mIndices.size())});
-  mBatches.back().indexCount += static_cast<int>(indices.size());
-  const int base = static_cast<int>(mVertices.size());
+  if (mBatches.empty() || mBatches.back().paint != paint) {
+    mBatches.push_back({.paint = paint,
+                        .firstVertex = static_cast<int>(mVertices.size()),
+                        .firstIndex = static_cast<int>(mIndices.size())});
+  }
+  Batch& batch = mBatches.back();
   mVertices.insert(mVertices.end(), vertices.begin(), vertices.end());
-  for (const int index : indices) mIndices.push_back(base + index);
+  for (const int index : indices) mIndices.push_back(batch.vertexCount + index);
+  batch.vertexCount += static_cast<int>(vertices.size());
+  batch.indexCount += static_cast<int>(indices.size());
 }
 
 }  // namespace jv

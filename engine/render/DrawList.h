@@ -37,8 +37,12 @@ Pixel ToPixel(Color color);
 // One frame's triangles, in pixels from the upper left corner. It keeps its memory from frame to frame.
 class DrawList {
  public:
+  // Its indices count from its first vertex, so that a draw call is handed, and checks, only its own
+  // vertices.
   struct Batch {
     Paint paint;
+    int firstVertex = 0;
+    int vertexCount = 0;
     int firstIndex = 0;
     int indexCount = 0;
   };

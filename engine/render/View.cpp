@@ -86,7 +86,7 @@ Node* View::HitTest(Vec2 point) const {
   const Vec2 pixel(point.x, mPictureSize.y - point.y);
   Node* topmost = nullptr;
   Walk(false, [&](const Visual& visual, const DrawState& state) {
-    if (!visual.takesHits() || !state.blocksHits || !state.clip.Contains(pixel)) return;
+    if (!visual.takesHits() || !state.clip.Contains(pixel)) return;
     const Affine toPixels = state.localToPixels();
     if (toPixels.determinant() != 0 && state.rect.Contains(toPixels.Inverse(pixel))) topmost = &visual.node();
   }).Run(mCamera, mPictureSize);

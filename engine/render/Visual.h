@@ -17,7 +17,6 @@ struct DrawState {
   float pixelsPerUnit = 1;
   float alpha = 1;
   int order = 0;
-  bool blocksHits = true;
 
   Affine localToPixels() const { return worldToPixels * Affine::Of(localToWorld); }
 };

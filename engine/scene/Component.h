@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,15 +91,15 @@ struct StepSet {
   // A hook that T does not override is still a public member of Component itself.
   template <class T>
   static constexpr StepSet Of() {
-    using Inherited = void (Component::*)();
-    // clang-format off
-    return {!requires { { &T::OnStart } -> std::same_as<Inherited>; },
-            !requires { { &T::OnFixedStep } -> std::same_as<Inherited>; },
-            !requires { { &T::OnFrame } -> std::same_as<Inherited>; },
-            !requires { { &T::OnAfterFrame } -> std::same_as<Inherited>; }};
-// clang-format on
-}  // namespace jv
-}
-;
+    constexpr bool kInheritsStart = requires { Inherited(&T::OnStart); };
+    constexpr bool kInheritsFixedStep = requires { Inherited(&T::OnFixedStep); };
+    constexpr bool kInheritsFrame = requires { Inherited(&T::OnFrame); };
+    constexpr bool kInheritsAfterFrame = requires { Inherited(&T::OnAfterFrame); };
+    return {!kInheritsStart, !kInheritsFixedStep, !kInheritsFrame, !kInheritsAfterFrame};
+  }
+
+ private:
+  static void Inherited(void (Component::*hook)());
+};
 
 }  // namespace jv

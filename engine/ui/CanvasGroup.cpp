@@ -9,14 +9,8 @@ const ComponentType<CanvasGroup> kType("CanvasGroup");
 
 }  // namespace
 
-void CanvasGroup::Read(ComponentFields& fields) {
-  fields.Read("alpha", mAlpha);
-  fields.Read("blocksHits", blocksHits);
-}
+void CanvasGroup::Read(ComponentFields& fields) { fields.Read("alpha", mAlpha); }
 
-void CanvasGroup::Modify(DrawState& state) const {
-  state.alpha *= mAlpha;
-  state.blocksHits &= blocksHits;
-}
+void CanvasGroup::Modify(DrawState& state) const { state.alpha *= mAlpha; }
 
 }  // namespace jv

@@ -7,9 +7,6 @@ namespace jv {
 // One opacity for its node and all below it.
 class CanvasGroup : public Visual {
  public:
-  // When false, the pointer passes through them all.
-  bool blocksHits = true;
-
   float alpha() const { return mAlpha; }
   void SetAlpha(float alpha) { mAlpha = alpha; }
 

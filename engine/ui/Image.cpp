@@ -9,12 +9,6 @@ namespace {
 
 const ComponentType<Image> kType("Image");
 
-Rect Fitted(const Rect& rect, Vec2 shape) {
-  const Vec2 factors = rect.size() / shape;
-  const Vec2 half = shape * std::min(factors.x, factors.y) * 0.5f;
-  return {rect.center() - half, rect.center() + half};
-}
-
 // The four lines that cut a rectangle into nine; each holds one x and one y.
 using Grid = std::array<Vec2, 4>;
 
@@ -37,9 +31,7 @@ void Image::SetNativeSize() {
 void Image::Read(ComponentFields& fields) {
   Graphic::Read(fields);
   fields.Read("type", type, {"simple", "sliced", "filled"});
-  fields.Read("fillFrom", fillFrom, {"left", "right", "bottom", "top"});
   fields.Read("fillAmount", mFillAmount);
-  fields.Read("keepAspect", keepAspect);
   if (const Field sprite = fields["sprite"]; sprite.exists()) {
     mSprite = sprite.Follow(Sprite::Load);
     DefaultToSize(mSprite->size);
@@ -53,7 +45,7 @@ void Image::Draw(DrawList& list, const DrawState& state) {
 
   const Sprite& sprite = *mSprite;
   const Paint paint{sprite.texture.get(), state.clip};
-  const Rect rect = keepAspect ? Fitted(state.rect, sprite.size) : state.rect;
+  const Rect& rect = state.rect;
   if (type == Type::Simple) return list.AddQuad(paint, toPixels, rect, sprite.uv, tint);
 
   // In a rectangle too small for them, the borders shrink.
@@ -74,14 +66,7 @@ void Image::Draw(DrawList& list, const DrawState& state) {
 }
 
 Rect Image::FilledPart(Rect rect) const {
-  if (type != Type::Filled) return rect;
-  const int axis = fillFrom == Side::Left || fillFrom == Side::Right ? 0 : 1;
-  const float length = rect.size()[axis] * mFillAmount;
-  if (fillFrom == Side::Left || fillFrom == Side::Bottom) {
-    rect.max[axis] = rect.min[axis] + length;
-  } else {
-    rect.min[axis] = rect.max[axis] - length;
-  }
+  if (type == Type::Filled) rect.max.x = rect.min.x + rect.size().x * mFillAmount;
   return rect;
 }
 

@@ -9,13 +9,10 @@ namespace jv {
 class Image : public Graphic {
  public:
   // Sliced keeps the sprite's borders at their size. Filled does so too, and shows only `fillAmount` of the
-  // picture.
+  // picture, from the left.
   enum class Type { Simple, Sliced, Filled };
-  enum class Side { Left, Right, Bottom, Top };
 
   Type type = Type::Simple;
-  Side fillFrom = Side::Left;
-  bool keepAspect = false;
 
   const SpritePtr& sprite() const { return mSprite; }
   void SetSprite(SpritePtr sprite) { mSprite = std::move(sprite); }

@@ -29,7 +29,7 @@ void Text::SetFontSize(int size) {
   mLaidOutFor.reset();
 }
 
-Vec2 Text::preferredSize() const { return Measure(LinesAt(mFontSize, transform().rect()), mFontSize); }
+float Text::preferredHeight() const { return Measure(LinesAt(mFontSize, transform().rect()), mFontSize).y; }
 
 void Text::Read(ComponentFields& fields) {
   Graphic::Read(fields);

@@ -25,8 +25,7 @@ class Text : public Graphic {
   void SetOutlineShown(bool shown) { mOutlineShown = shown; }
 
   // What the text needs at its font size and, if it wraps, at its rectangle's width.
-  Vec2 preferredSize() const;
-  float preferredHeight() const { return preferredSize().y; }
+  float preferredHeight() const;
 
   void Read(ComponentFields& fields) override;
   void Draw(DrawList& list, const DrawState& state) override;

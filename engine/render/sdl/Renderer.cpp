@@ -64,9 +64,9 @@ void Renderer::Draw(const Camera& camera, Vec2 corner, Vec2 size) {
     const SDL_Rect clip = WholePixels(paint.clip);
     if ((paint.texture && !texture) || SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(renderer, &clip);
-    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(list.vertices().data()),
-                       static_cast<int>(list.vertices().size()), &list.indices()[batch.firstIndex],
-                       batch.indexCount);
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data()) + batch.firstVertex;
+    SDL_RenderGeometry(renderer, texture, vertices, batch.vertexCount,
+                       list.indices().data() + batch.firstIndex, batch.indexCount);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);

@@ -74,7 +74,8 @@ TEST_F(AnimationTest, ParticlesFlyInTheirSpaceCanBeMovedAndDie) {
   EXPECT_EQ(PixelAt(shot, -50, 30), kGreenPixel);
   EXPECT_EQ(PixelAt(shot, 50, -50), kGreenPixel);
   RunFor(0.6);
-  EXPECT_FALSE(system.IsAlive());
+  EXPECT_TRUE(system.particles().empty());
+  EXPECT_FALSE(system.isEmitting());
 }
 
 }  // namespace

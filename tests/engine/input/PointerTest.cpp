@@ -54,7 +54,6 @@ TEST_F(PointerTest, HitsTheTopmostGraphicThatCanBeHit) {
       {R"({"scale": 0, "children": [{"include": "Box"}]})", false},
       {R"({"active": false, "children": [{"include": "Box"}]})", false},
       {R"({"size": [20, 20], "components": {"Mask": {}}, "children": [{"include": "Box"}]})", false},
-      {R"({"components": {"CanvasGroup": {"blocksHits": false}}, "children": [{"include": "Box"}]})", false},
   };
   for (const auto& [json, covers] : cases) {
     Put(json).Destroy();

@@ -24,11 +24,10 @@ TEST_F(DrawingTest, SlicedKeepsItsBordersAndFilledShowsAPart) {
   EXPECT_EQ(PixelAt(shot, 81, 0), kBlackPixel);
 
   image.type = Image::Type::Filled;
-  image.fillFrom = Image::Side::Top;
   image.SetFillAmount(0.25f);
   shot = Shot();
-  EXPECT_EQ(PixelAt(shot, 0, 21), kGreenPixel);
-  EXPECT_EQ(PixelAt(shot, 0, 19), kBlackPixel);
+  EXPECT_EQ(PixelAt(shot, -41, 0), kGreenPixel);
+  EXPECT_EQ(PixelAt(shot, -39, 0), kBlackPixel);
 
   image.SetNativeSize();
   EXPECT_EQ(image.transform().rect().size(), Vec2(30));
