@@ -67,9 +67,9 @@ void FoodBar::RefreshFoodTime() {
   double seconds = mClock.SecondsLeft(clock, now);
 
   if (seconds <= 1) {
-    // Several periods are due when the game was paused with the panel open.
+    // The food comes a second early, unless the game was paused: then it is overdue, perhaps several times.
     const FoodClock::Accrual accrual = mClock.AccruedSince(clock, now);
-    if (accrual.periods > 1) {
+    if (accrual.periods >= 1) {
       GetReward(accrual.food, accrual.clock);
     } else {
       GetReward(mClock.addFoodCountUnit, now);

@@ -52,6 +52,12 @@ TEST_F(FoodBarTest, GrantsEveryPeriodThatPassedWhileTheGameWasPaused) {
   EXPECT_EQ(ClockMovedBy(), 180);
   EXPECT_TRUE(TextOf("foodTime").starts_with("0:3")) << TextOf("foodTime");
 
+  // A single period keeps the part of the next one, too.
+  WallClock::Set(WallClock::Now() + std::chrono::seconds(80));
+  RunFor(2);
+  EXPECT_EQ(Saved("FoodCount"), "30");
+  EXPECT_EQ(ClockMovedBy(), 240);
+
   WallClock::Set(WallClock::Now() + std::chrono::hours(9));
   RunFor(2);
   EXPECT_EQ(TextOf("foodCount"), "100/100");
