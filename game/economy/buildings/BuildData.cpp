@@ -99,12 +99,12 @@ void BuildData::Grow(float delay, Callback callback) {
       .SetOwner(this)
       .OnComplete([this, callback = std::move(callback)] {
         // First, because the callback gives the player's input back, whatever becomes of the effects.
-        if (callback)
-          Schedule::ScheduleOnce(
-              gameObject, [callback](float) { callback(); }, kCallbackDelay);
+        const auto callBack = [callback](float) { callback(); };
+        if (callback) Schedule::ScheduleOnce(gameObject, callBack, kCallbackDelay);
         PlayParticleSystem();
-        if (mCreditHappiness)
-          GameManager::FlyHappinessFrom(gameObject, std::exchange(mCreditHappiness, nullptr));
+        if (Callback credit = std::exchange(mCreditHappiness, nullptr)) {
+          GameManager::FlyHappinessFrom(gameObject, std::move(credit));
+        }
       });
 }
 

@@ -30,12 +30,6 @@ float HeightOf(const Node& face) { return face.transform.localPosition().y; }
 
 void Lower(Node& face, float distance) { face.transform.anchoredPosition.y -= distance; }
 
-void SetHeight(Node& face, float height) {
-  Vec3 position = face.transform.localPosition();
-  position.y = height;
-  face.transform.SetLocalPosition(position);
-}
-
 Tween& Glide(Node& face, float height, float seconds) {
   return Tweens::LocalMoveY(face, height, seconds).SetEase(Ease::Linear).SetId(kStopTweens);
 }
@@ -72,7 +66,9 @@ void LuckyDraw::OnCreate() {
     itemList[(top + place) % count]->transform.anchoredPosition = {
         0, maxHigh - static_cast<float>(place + 1) * space};
   }
-  indexResetPos = (top + count - 1) % count;
+  for (std::size_t index = 1; index <= count; ++index) indexArr.push_back(index % count);
+  firstItem = itemList.front();
+  indexResetPos = count - 1;
 }
 
 void LuckyDraw::OnFixedStep() {
@@ -107,12 +103,13 @@ void LuckyDraw::StartTurning() {
 }
 
 void LuckyDraw::Scroll() {
-  for (const auto& face : itemList) Lower(*face, speed);
+  const std::size_t count = itemList.size();
+  for (std::size_t indexMove = 0; indexMove < count; ++indexMove) Lower(*itemList[indexMove], speed);
 
   Node& lowest = *itemList[indexResetPos];
   if (HeightOf(lowest) >= minHigh) return;
-  const std::size_t count = itemList.size();
-  SetHeight(lowest, HeightOf(*itemList[(indexResetPos + 1) % count]) + space);
+  const Node& highest = *itemList[indexArr[indexResetPos]];
+  lowest.transform.SetLocalPosition(highest.transform.localPosition() + Vec3(0, space, 0));
   indexResetPos = (indexResetPos + count - 1) % count;
 }
 
@@ -132,16 +129,21 @@ void LuckyDraw::UniformSlowSpeed() {
   speed = 0;
   const float distance = (HeightOf(stopFace()) - minHigh) + (maxHigh - midHigh) +
                          (maxHigh - minHigh) * static_cast<float>(addCircle);
-  for (const auto& face : itemList) MoveTo(*face, distance);
+  itemDisList.assign(itemList.size(), distance);
+  for (std::size_t index = 0; index < itemList.size(); ++index) MoveTo(index);
 }
 
 // One leg: down to where the face wraps, or to its resting place if that comes first.
-void LuckyDraw::MoveTo(Node& face, float distance) {
+void LuckyDraw::MoveTo(std::size_t index) {
+  Node& face = *itemList[index];
+  const float distance = itemDisList[index];
   const float toBottom = HeightOf(face) - minHigh;
   if (distance > toBottom) {
-    Glide(face, minHigh, toBottom / slowSpeed).OnComplete([this, &face, rest = distance - toBottom] {
-      SetHeight(face, maxHigh);
-      MoveTo(face, rest);
+    itemDisList[index] -= toBottom;
+    Glide(face, minHigh, toBottom / slowSpeed).OnComplete([this, &face, index] {
+      const Vec3 column = firstItem->transform.localPosition();
+      face.transform.SetLocalPosition({column.x, maxHigh, column.z});
+      MoveTo(index);
     });
     return;
   }

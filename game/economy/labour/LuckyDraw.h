@@ -56,12 +56,16 @@ class LuckyDraw : public Component {
   void Scroll();
   Task SlowDown();
   void UniformSlowSpeed();
-  void MoveTo(Node& face, float distance);
+  void MoveTo(std::size_t index);
   void Settle(Node& face, float height);
   Node& stopFace() const { return *itemList.at(static_cast<std::size_t>(stopIndex)); }
 
   std::vector<Ref<Node>> itemList;
+  Ref<Node> firstItem;
+  // One for each face: how far it has still to go while stopping, its win frame, and the next face below it.
+  std::vector<float> itemDisList;
   std::vector<Ref<SkeletonGraphic>> lightSpine;
+  std::vector<std::size_t> indexArr;
   // The lowest face, which is the next to wrap.
   std::size_t indexResetPos = 0;
   float speed = 0;

@@ -17,19 +17,17 @@ constexpr float kFadeTime = 0.2f;
 
 }  // namespace
 
-void ResultLine::Show(const Payout& payout) {
-  if (payout.result == LuckyDrawSymbol::none) return;
-  ccresultIcon_Image->SetSprite(
-      UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::game, NamesOf(payout.result).icon));
-  ccresultIcon_Image->SetNativeSize();
-  ccresultCount_Text->SetText(std::to_string(payout.amount));
-  FadeTo(1);
-}
-
-void ResultLine::FadeTo(float alpha) {
+void ResultLine::ShowResultUI(bool isShow, const Payout& payout) {
+  if (isShow) {
+    if (payout.result == LuckyDrawSymbol::none) return;
+    ccresultIcon_Image->SetSprite(
+        UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::game, NamesOf(payout.result).icon));
+    ccresultIcon_Image->SetNativeSize();
+    ccresultCount_Text->SetText(std::to_string(payout.amount));
+  }
   CanvasGroup& group = node().RequireComponent<CanvasGroup>();
   Tweens::Kill(group);
-  Tweens::Fade(group, alpha, kFadeTime);
+  Tweens::Fade(group, isShow ? 1 : 0, kFadeTime);
 }
 
 }  // namespace jv

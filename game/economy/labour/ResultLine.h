@@ -11,13 +11,10 @@ class Text;
 // The icon and the amount of a spin's result, faded by the canvas group on its node.
 class ResultLine : public Component {
  public:
-  // A spin that counts for no face leaves the line as it is.
-  void Show(const Payout& payout);
-  void Hide() { FadeTo(0); }
+  // Fades it in with the payout, or out. A spin that counts for no face leaves the line as it is.
+  void ShowResultUI(bool isShow, const Payout& payout = {});
 
  private:
-  void FadeTo(float alpha);
-
   Child<Image> ccresultIcon_Image{this, "resultIcon"};
   Child<Text> ccresultCount_Text{this, "resultCount"};
 };

@@ -41,7 +41,7 @@ void SlotMachine::Draw() {
   Preferences::SetInt(kRunStartKey, counters.randomStartSign);
 }
 
-void SlotMachine::Spin(Callback landed) {
+void SlotMachine::ControlLuckyDraw(Callback landed) {
   SampleSound2D::StopEffect(LabourSounds::kTurning);
   SampleSound2D::PlayEffect(LabourSounds::kTurning);
 
@@ -71,14 +71,13 @@ void SlotMachine::Abandon() {
   }
 }
 
-void SlotMachine::LightsOn(Callback done) {
-  if (!resultSame()) return done();
-  for (const auto& reel : rotaryLisy) reel->PlayLightSpine(true, reel == rotaryLisy.back() ? done : nullptr);
-}
-
-void SlotMachine::LightsOff() {
-  if (!resultSame()) return;
-  for (const auto& reel : rotaryLisy) reel->PlayLightSpine(false);
+void SlotMachine::PlayLightSpine(bool play, const Callback& done) {
+  if (resultSame()) {
+    for (const auto& reel : rotaryLisy)
+      reel->PlayLightSpine(play, reel == rotaryLisy.back() ? done : nullptr);
+  } else if (play && done) {
+    done();
+  }
 }
 
 }  // namespace jv

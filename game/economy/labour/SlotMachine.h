@@ -19,12 +19,12 @@ class SlotMachine : public Component {
   // Draws the next faces. The counters are stored, and left for the spend of the food to save.
   void Draw();
   // Starts the reels one after another, and calls back when they have stopped on the drawn faces.
-  void Spin(Callback landed);
+  void ControlLuckyDraw(Callback landed);
   // Stops the reels' sound, and calls nobody when they land.
   void Abandon();
-  // After a triple, lights the win frames and calls back when they have played. Otherwise calls back at once.
-  void LightsOn(Callback done);
-  void LightsOff();
+  // Lights or dims the win frames of a triple. Lighting calls back when they have played, or at once if the
+  // faces are no triple.
+  void PlayLightSpine(bool play, const Callback& done = {});
 
   const Faces& faces() const { return preinstallList; }
   bool resultSame() const { return IsTriple(preinstallList); }

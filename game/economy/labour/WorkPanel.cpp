@@ -105,16 +105,16 @@ void WorkPanel::StartTheLuckyDraw() {
   if (!ccfoolBar_FoodBar->startBtnEnable()) return;
 
   SlotMachine& machine = *ccLuckyDraw_SlotMachine;
-  machine.LightsOff();
+  machine.PlayLightSpine(false);
   machine.Draw();
   ccfoolBar_FoodBar->AddAndJudge(-1, false);
   isRunning = true;
-  machine.Spin([this] { LuckyDrawFinish(); });
+  machine.ControlLuckyDraw([this] { LuckyDrawFinish(); });
 }
 
 void WorkPanel::LuckyDrawFinish() {
   SetInput(false);
-  ccLuckyDraw_SlotMachine->LightsOn([this] { ShowLuckyDrawResult(); });
+  ccLuckyDraw_SlotMachine->PlayLightSpine(true, [this] { ShowLuckyDrawResult(); });
   ccfoolBar_FoodBar->JudgeIsNeedCountDown();
 }
 
@@ -127,10 +127,10 @@ void WorkPanel::ShowLuckyDrawResult() {
     GameManager::AddJade(payout.amount, GameManager::CoinChangeType::Labor);
   }
   UEventLabor(payout);
-  ccresultShow_ResultLine->Show(payout);
+  ccresultShow_ResultLine->ShowResultUI(true, payout);
 
   const Callback shown = [this] {
-    ccresultShow_ResultLine->Hide();
+    ccresultShow_ResultLine->ShowResultUI(false);
     OnSpinDone();
   };
   if (payout.paysJade()) {
