@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/economy/buildings/BuildRules.h"
 #include "game/economy/labour/rules/HappinessBonus.h"
 #include "game/economy/labour/rules/Payout.h"
 
@@ -29,10 +30,12 @@ ImprovementLines ShippedImprovements() {
 
 void SimulatedPlayer::Visit(int day, int hour) {
   const double start = (day * 24 + hour) * 3600.0;
+  // The guide has a new player build first, and only then lets the sign-in come up.
+  if (purchases.empty()) Buy(mLines.find(BuildKeyOf(1)), day);
   SignIn(day);
   for (double now = start; now < start + kSittingSeconds && !finished();) {
     Regenerate(now);
-    if (BuyCheapest(day)) {
+    if (Buy(CheapestLine(), day)) {
       now += kPurchaseSeconds;
     } else if (mFood > 0) {
       Spin();
@@ -69,10 +72,13 @@ void SimulatedPlayer::Spin() {
   foodWon += food;
 }
 
-bool SimulatedPlayer::BuyCheapest(int day) {
-  const auto line = std::min_element(mLines.begin(), mLines.end(), [](const auto& a, const auto& b) {
+ImprovementLines::iterator SimulatedPlayer::CheapestLine() {
+  return std::min_element(mLines.begin(), mLines.end(), [](const auto& a, const auto& b) {
     return a.second.front().price < b.second.front().price;
   });
+}
+
+bool SimulatedPlayer::Buy(ImprovementLines::iterator line, int day) {
   const Improvement next = line->second.front();
   if (next.price > mJade) return false;
 

@@ -43,8 +43,9 @@ class SimulatedPlayer {
   void SignIn(int day);
   void Regenerate(double now);
   void Spin();
-  // Answers whether the jade sufficed.
-  bool BuyCheapest(int day);
+  ImprovementLines::iterator CheapestLine();
+  // Buys the line's next improvement, and answers whether the jade sufficed.
+  bool Buy(ImprovementLines::iterator line, int day);
 
   const CommonConfigTemplate& mConfig = CommonConfigTemplate::Require(1001);
   const DrawWeights mWeights = DrawWeights::FromTable();
