@@ -1,4 +1,5 @@
 option(SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(FUZZ "Link the targets in tests/fuzz with libFuzzer; needs Clang" OFF)
 
 # Payouts are defined in single precision, step by step, so no two operations may be fused.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -ffp-contract=off)
@@ -9,6 +10,11 @@ if(SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(FUZZ)
+  # Clang 14 cannot compile every coroutine with the check of calls through function pointers.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)
