@@ -127,21 +127,5 @@ TEST_F(TablesTest, ThePassFillsTheActiveTextsThatAreNamedByAKey) {
   EXPECT_EQ(text.fontSize(), 17);
 }
 
-TEST_F(TablesTest, TheShippedTablesParseAndAgreeOnTheirTextKeys) {
-  for (const std::size_t rows :
-       {BuildTemplate::Dic().size(), CommonConfigTemplate::Dic().size(), LuckyDrawTemplate::Dic().size(),
-        MessageTemplate::Dic().size(), SigninTemplate::Dic().size(), SoundTemplate::Dic().size(),
-        StoreTemplate::Dic().size(), TechnologyTemplate::Dic().size()}) {
-    EXPECT_GT(rows, 0u);
-  }
-  EXPECT_EQ(Logged("names the text key"), 0);
-
-  const std::vector<std::string> keys = KeysOf(StringTemplate::Dic());
-  for (const char* table : {"StringTemplate_Chinese", "StringTemplate_ChineseTraditional"}) {
-    StringTemplate::SetSerializeCsv(ConfigManager::GetConfigText(table));
-    EXPECT_THAT(KeysOf(StringTemplate::Dic()), testing::ContainerEq(keys)) << table;
-  }
-}
-
 }  // namespace
 }  // namespace jv

@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "engine/animation/Skeleton.h"
+#include "engine/assets/PackagedAssets.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Utf8.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TreeBuilder.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Text.h"
+#include "framework/app/IapCatalogue.h"
+#include "game/core/config/LocalizedTexts.h"
+#include "game/core/config/Tables.h"
+#include "game/economy/ambient/AnimalPathEvent.h"
+#include "tests/content/Sources.h"
+#include "tests/support/EngineTest.h"
+
+namespace jv {
+namespace {
+
+// The shipped assets as a whole, and the code's literals that name them.
+class ContentTest : public EngineTest {
+ protected:
+  // A missing text or video is not thrown, only logged.
+  ContentTest() {
+    Log::onLine.Add(this, [](Log::Level level, const std::string& line) {
+      EXPECT_TRUE(level == Log::Level::Info) << line;
+    });
+  }
+
+  bool IsProduct(const std::string& id) { return mCatalogue.productsById().count(id) > 0; }
+
+ private:
+  IapCatalogue mCatalogue{[] { return "android_googleplay"; }};
+};
+
+bool IsSprite(const std::string& atlas, std::string_view name) {
+  return Resources::Load<SpriteAtlas>("UI/" + atlas)->GetSprite(name) != nullptr;
+}
+
+bool IsTemplate(const std::string& path) { return PackagedAssets::Exists("prefabs/" + path + ".json"); }
+
+void ExpectDrawable(const std::string& text) {
+  for (std::size_t offset = 0; offset < text.size();) {
+    const char32_t character = NextCharacter(text, offset);
+    if (character == '\n') continue;
+    EXPECT_TRUE(character != U'\uFFFD' && Font::Get(false).Has(character) && Font::Get(true).Has(character))
+        << fmt::format("the font lacks U+{:04X} of: {}", static_cast<int>(character), text);
+    EXPECT_NE(character, U'’') << "the font's curly apostrophe is as wide as a Chinese character: " << text;
+  }
+}
+
+// Every row of a string table as its key and its placeholders: "@2008{0}".
+std::vector<std::string> OutlineOf(const std::string& table) {
+  static const std::regex kPlaceholder(R"(\{[^{}]*\}|[{}])");
+  ConfigManager::Initialize();
+  StringTemplate::SetSerializeCsv(ConfigManager::GetConfigText(table));
+  std::vector<std::string> outline;
+  for (const StringTemplate* row : StringTemplate::Dic()) {
+    EXPECT_NE(row->text, "") << table << ' ' << row->key;
+    ExpectDrawable(UnescapeText(row->text));
+    const std::set<std::string> placeholders(
+        std::sregex_token_iterator(row->text.begin(), row->text.end(), kPlaceholder), {});
+    outline.push_back(fmt::format("{}{}", row->key, fmt::join(placeholders, "")));
+  }
+  return outline;
+}
+
+// Whether the skeletons that the literal's file names have the animation. A name that ends in "/" stands for
+// all in that folder. A file that names none plays what it is handed, so any skeleton will do.
+bool IsAnimation(const Literal& animation, const std::vector<Literal>& code) {
+  const std::vector<std::string> skeletons = AssetsIn("skeletons");
+  const auto hasIt = [&](const std::string& path) {
+    return Resources::Load<SkeletonData>(path)->animations.contains(animation.text);
+  };
+  bool namesOne = false;
+  for (const Literal& path : code) {
+    if (path.file != animation.file || path.text.find('/') == std::string::npos) continue;
+    std::vector<std::string> named = skeletons;
+    std::erase_if(named, [&](const std::string& skeleton) { return !skeleton.starts_with(path.text); });
+    if (named.empty()) continue;
+    if (std::all_of(named.begin(), named.end(), hasIt)) return true;
+    namesOne = true;
+  }
+  return !namesOne && std::any_of(skeletons.begin(), skeletons.end(), hasIt);
+}
+
+TEST_F(ContentTest, TheLanguagesHaveTheSameKeysAndPlaceholdersAndTheFontDrawsThem) {
+  const std::vector<std::string> english = OutlineOf("StringTemplate");
+  EXPECT_THAT(OutlineOf("StringTemplate_Chinese"), testing::ContainerEq(english));
+  EXPECT_THAT(OutlineOf("StringTemplate_ChineseTraditional"), testing::ContainerEq(english));
+}
+
+TEST_F(ContentTest, TheStringTableHasExactlyTheKeysThatAreNamed) {
+  const std::regex key("@[0-9]+");
+  std::set<std::string> named;
+  for (const Literal& literal : LiteralsIn({"game", "tools", "assets/prefabs", "assets/scenes"})) {
+    if (literal.text.starts_with('@') && literal.text != "@") named.insert(literal.text);
+  }
+  for (const auto table : {BuildTemplate::kTable, MessageTemplate::kTable, TechnologyTemplate::kTable}) {
+    const std::string text = ConfigManager::GetConfigText(std::string(table));
+    named.insert(std::sregex_token_iterator(text.begin(), text.end(), key), {});
+  }
+  std::set<std::string> rows;
+  for (const StringTemplate* row : StringTemplate::Dic()) rows.insert(row->key);
+  EXPECT_THAT(rows, testing::ContainerEq(named));
+}
+
+TEST_F(ContentTest, EveryTemplateSceneAndSkeletonLoads) {
+  for (const std::string& path : AssetsIn("skeletons")) EXPECT_NO_THROW(Resources::Load<SkeletonData>(path));
+  for (const char* folder : {"prefabs", "scenes"}) {
+    for (const std::string& path : AssetsIn(folder)) {
+      SCOPED_TRACE(path);
+      Node& parent = World::CreateNode("");
+      // Reading the fields finds the sprites, pictures, videos and animations. Nothing is started.
+      EXPECT_NO_THROW(
+          TreeBuilder(Resources::Load<Template>(fmt::format("{}/{}.json", folder, path)), parent));
+      for (const Text* text : parent.GetComponentsInChildren<Text>(Search::All)) ExpectDrawable(text->text());
+      for (const AnimalPathEvent* animal : parent.GetComponentsInChildren<AnimalPathEvent>(Search::All)) {
+        const Skeleton* body = animal->node().GetComponentInChildren<Skeleton>(Search::All);
+        EXPECT_TRUE(body && body->DurationOf(animal->runAniName) && body->DurationOf(animal->idleAniName))
+            << animal->name() << " lacks one of its animations";
+      }
+      World::Clear();
+    }
+  }
+}
+
+TEST_F(ContentTest, WhatTheTablesNameExists) {
+  for (const BuildTemplate* row : BuildTemplate::Dic()) {
+    EXPECT_TRUE(IsSprite("Build", row->Icon)) << row->Icon;
+    EXPECT_TRUE(PackagedAssets::Exists("textures/UI/" + row->BgImage + ".png")) << row->BgImage;
+  }
+  for (const TechnologyTemplate* row : TechnologyTemplate::Dic()) {
+    for (const std::string& sprite : {row->Icon, row->Icon + "a", row->Image})
+      EXPECT_TRUE(IsSprite("Tech", sprite)) << sprite;
+  }
+  for (const SigninTemplate* row : SigninTemplate::Dic()) {
+    for (const std::string_view icon : Split(row->icon, "|")) EXPECT_TRUE(IsSprite("game", icon)) << icon;
+  }
+  for (const StoreTemplate* row : StoreTemplate::Dic()) {
+    EXPECT_TRUE(IsSprite("game", row->icon)) << row->icon;
+    EXPECT_TRUE(IsProduct(row->iapID)) << row->iapID;
+  }
+  for (const SoundTemplate* row : SoundTemplate::Dic())
+    EXPECT_NO_THROW(Resources::Load<AudioClip>(row->ClipPath));
+}
+
+// A literal's kind is told from its form, or from the call that it stands in.
+TEST_F(ContentTest, WhatTheCodeNamesExists) {
+  const std::regex playing(R"(.*(PlayOnceThen|PlaySkeleton\w+)\(.*)");
+  const std::regex opening(R"(.*(Create|Open)<\w+>\(".*)");
+  const std::regex snakeCase("[a-z]+(_[a-z0-9]+)+");
+  const std::regex soundKey("[12]0[0-9][0-9]");
+  const std::regex pack("(jade|food)[0-9][0-9]");
+  const std::regex reminder("notify:.*");
+  const std::regex win("[a-z]+Times");
+  const std::regex path(R"(\w+(/\w+)+)");
+
+  const std::vector<Literal> code = LiteralsIn({"game", "framework/ui"});
+  ASSERT_FALSE(code.empty());
+  for (const Literal& literal : code) {
+    const std::string& name = literal.text;
+    SCOPED_TRACE(fmt::format("\"{}\" in {}", name, literal.file));
+    if (std::regex_match(literal.line, playing)) {
+      EXPECT_TRUE(IsAnimation(literal, code));
+    } else if (std::regex_match(literal.line, opening)) {
+      EXPECT_TRUE(IsTemplate("UI/Prefabs/" + name));
+    } else if (std::regex_match(name, snakeCase)) {
+      EXPECT_TRUE(IsSprite("game", name) || IsSprite("Build", name) || IsSprite("Tech", name) ||
+                  IsProduct(name));
+    } else if (std::regex_match(name, soundKey)) {
+      EXPECT_TRUE(SoundTemplate::Tem(name));
+    } else if (std::regex_match(name, pack)) {
+      EXPECT_TRUE(StoreTemplate::Tem(name));
+    } else if (std::regex_match(name, reminder)) {
+      EXPECT_TRUE(MessageTemplate::Tem(name));
+    } else if (std::regex_match(name, win)) {
+      EXPECT_TRUE(IsTemplate("Skeletal/jade/" + name));
+    } else if (std::regex_match(name, path)) {
+      EXPECT_TRUE(IsTemplate(name) || IsTemplate("Skeletal/" + name) ||
+                  PackagedAssets::Exists("textures/" + name + ".atlas.json"));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace jv
