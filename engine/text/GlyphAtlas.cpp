@@ -1,6 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/Immortal.h"
@@ -72,6 +73,8 @@ class Page {
 
 GlyphAtlas::Glyph GlyphAtlas::Get(const Key& key) {
   Page& page = Immortal<Page>();
+  // Rasterising a glyph takes time and memory by the square of its size, however little of it would fit.
+  if (std::isnan(key.pixelSize) || key.pixelSize > page.texture->size().y) return {};
   if (const auto found = page.glyphs.find(key); found != page.glyphs.end()) return found->second;
   const Glyph glyph =
       page.Add(Font::Get(key.bold).Render(key.character, key.pixelSize, key.shift, key.outline));

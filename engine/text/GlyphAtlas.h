@@ -27,6 +27,7 @@ class GlyphAtlas {
     Rect uv;
   };
 
+  // An empty one at a size that is larger than the atlas.
   static Glyph Get(const Key& key);
   static const Texture& texture();
   // Changes when the atlas begins anew, which makes every Glyph from before wrong.

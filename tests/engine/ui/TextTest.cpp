@@ -76,6 +76,12 @@ TEST_F(TextTest, IsRasterisedForTheScreenWhateverTheCanvasUnit) {
   EXPECT_EQ(Shot().pixels, native.pixels);
 }
 
+TEST_F(TextTest, ASizeBeyondTheGlyphAtlasIsNotRasterised) {
+  // A full stop would fit at both sizes.
+  EXPECT_FALSE(GlyphAtlas::Get({.character = U'.', .pixelSize = 1000}).box.empty());
+  EXPECT_TRUE(GlyphAtlas::Get({.character = U'.', .pixelSize = 3000}).box.empty());
+}
+
 TEST_F(TextTest, StaysRightWhenTheGlyphAtlasRunsFull) {
   Put(R"({"components": {"Text": {"size": 40, "text": "Jade 玉"}}})");
   const Bitmap before = Shot();
