@@ -6,6 +6,7 @@
 #include "engine/core/Vectors.h"
 #include "framework/util/geometry/LineFrame.h"
 #include "framework/util/geometry/Polygons2D.h"
+#include "framework/util/geometry/Ring.h"
 
 namespace jv {
 namespace {
@@ -63,11 +64,6 @@ Piece PieceFrom(const CutPoint& start) {
     point = point->next;
   } while (point != &start);
   return piece;
-}
-
-void Link(CutPoint& first, CutPoint& second) {
-  first.next = &second;
-  second.prev = &first;
 }
 
 }  // namespace

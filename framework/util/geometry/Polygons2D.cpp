@@ -2,6 +2,7 @@
 
 #include "engine/core/Vectors.h"
 #include "framework/util/geometry/Lines2D.h"
+#include "framework/util/geometry/Ring.h"
 
 namespace jv {
 namespace {
@@ -12,11 +13,6 @@ using PtIndex = Polygons2D::PtIndex;
 constexpr float kEdgeTolerance = 1e-5f;
 
 float Area(Vec2 a, Vec2 b, Vec2 c) { return std::abs(Cross(b - a, c - a)) * 0.5f; }
-
-void Link(PtIndex& first, PtIndex& second) {
-  first.next = &second;
-  second.prev = &first;
-}
 
 // Positive if the ring runs counter-clockwise.
 float Winding(const PtIndex* ring, const std::vector<Vec2>& points) {
