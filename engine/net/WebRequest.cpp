@@ -90,7 +90,7 @@ class WebRequest::Transfer {
       Set(CURLOPT_COPYPOSTFIELDS, options.body->data());
     }
     for (const auto& [name, value] : options.headers) {
-      mHeaders.reset(curl_slist_append(mHeaders.release(), (name + ": " + value).c_str()));
+      mHeaders.reset(curl_slist_append(mHeaders.release(), fmt::format("{}: {}", name, value).c_str()));
     }
     Set(CURLOPT_HTTPHEADER, mHeaders.get());
 

@@ -75,7 +75,7 @@ class MoreGameManager : public Component {
   bool CanShow(const std::string& site) const;
   void Track(const char* api, const MoreGameGroup& group);
 
-  static inline Ref<MoreGameManager> _Instance;
+  static inline Ref<MoreGameManager> _Instance;  // NOLINT(bugprone-reserved-identifier)
 
   std::shared_ptr<nlohmann::ordered_json> mInfoJsonData;
   std::string mChannel;

@@ -79,7 +79,7 @@ class HttpManagerTest : public OnlineTest {
         heard.push_back(fmt::format("{} {} {}", path, price.jade, price.unit));
       };
       const auto failed = [this, path](const std::string& error) {
-        heard.push_back(path + " failed: " + error);
+        heard.push_back(fmt::format("{} failed: {}", path, error));
       };
       HttpManager::POST(std::make_shared<Enquiry>(path), succeeded, failed);
     }
