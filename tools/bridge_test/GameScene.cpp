@@ -14,7 +14,6 @@
 #include "framework/util/KwUtils.h"
 #include "game/core/GameApplication.h"
 #include "game/core/config/LocalizedTexts.h"
-#include "game/core/ui/PressColors.h"
 
 namespace jv {
 namespace {
@@ -76,9 +75,7 @@ void GameScene::OnCreate() {
 }
 
 void GameScene::Bind(const char* button, void (GameScene::*handler)()) {
-  CustomButton& found = *Child<CustomButton>(this, button);
-  found.onClick.Add(this, handler);
-  BindPressColors(found);
+  Child<CustomButton>(this, button)->onClick.Add(this, handler);
 }
 
 void GameScene::Log(const std::string& log, bool clear) {
