@@ -16,6 +16,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/sdl/Sdl.h"
+#include "engine/storage/DataFolder.h"
 
 namespace jv {
 namespace {
@@ -161,11 +162,12 @@ class Window {
 
 }  // namespace
 
-int RunInWindow(const std::string& title, const Callback& start) {
+int RunInWindow(const std::string& title, const Callback& start, const std::string& dataSubfolder) {
   // Left to itself, the allocator would keep the memory of every decoded picture and every freed texture.
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   try {
     Window window(title);
+    if (!dataSubfolder.empty()) DataFolder::Open(DataFolder::Path() / dataSubfolder);
     Engine::Start(Engine::Clock::Real);
     start();
     window.Run();
