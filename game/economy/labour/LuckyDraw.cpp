@@ -163,10 +163,10 @@ void LuckyDraw::Settle(Node& face, float height) {
   });
 }
 
-void LuckyDraw::PlayLightSpine(bool play, Callback callback) {
+void LuckyDraw::PlayLightSpine(bool play, const Callback& callback) {
   SkeletonGraphic* frame = lightSpine.at(static_cast<std::size_t>(stopIndex)).get();
   if (frame) Tweens::Fade(*frame, play ? 1 : 0, kLightFadeTime);
-  if (play) PlayOnceThen(frame, "idle", std::move(callback));
+  if (play) PlayOnceThen(frame, "idle", callback);
 }
 
 Task LuckyDraw::ReturnZero() {

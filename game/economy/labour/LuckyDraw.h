@@ -28,7 +28,7 @@ class LuckyDraw : public Component {
   void SetPauseMove(bool value);
 
   // Lights the stop face's frame and calls back when it has played, or dims it without calling back.
-  void PlayLightSpine(bool play, Callback callback = {});
+  void PlayLightSpine(bool play, const Callback& callback = {});
   // Moves the faces until the one nearest to the height 0 stands there.
   Task ReturnZero();
 
