@@ -8,6 +8,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "game/panels/store/StorePanel.h"
 #include "tests/playtest/driver/Player.h"
 #include "tests/playtest/driver/monkey/Till.h"
 
@@ -19,6 +20,8 @@ constexpr double kHour = 60 * kMinute;
 constexpr double kDay = 24 * kHour;
 
 bool IsWayOut(const Node& node) { return node.name.starts_with("close") || node.name == "bg"; }
+
+bool IsPack(const Node& node) { return node.GetComponentInParents<StorePanel>() && !IsWayOut(node); }
 
 std::vector<const Node*> Targets() {
   std::vector<const Node*> targets;
@@ -126,6 +129,7 @@ std::string Monkey::Aim() {
   const bool blindly = Chance(0.1);
   for (const Node* target : targets) {
     if (IsWayOut(*target) && !Chance(mMood.leavesPanels)) continue;
+    if (mMiser && IsPack(*target)) continue;
     const Vec3 spot(target->transform.rect().At(anywhere()), 0);
     const Vec2 point = camera->WorldToScreen(TransformPoint(target->transform.localToWorld(), spot));
     if (!Rect{Vec2(0), Screen::size()}.Contains(point)) continue;

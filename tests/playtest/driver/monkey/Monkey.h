@@ -49,6 +49,8 @@ class Monkey {
 
   std::mt19937 mDice;
   Perform mPerform;
+  // Half of all monkeys keep away from the store's packs, or none would ever run short.
+  bool mMiser = Chance(0.5);
   Mood mMood;
   // Java is going to answer the last purchase a second time.
   bool mAnswersAgain = false;
