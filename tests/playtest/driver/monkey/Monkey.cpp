@@ -124,7 +124,8 @@ std::string Monkey::Aim() {
 
   std::vector<const Node*> targets = Targets();
   std::shuffle(targets.begin(), targets.end(), mDice);
-  std::ranges::stable_partition(targets, [this](const Node* node) { return node->name == mMood.favourite; });
+  std::stable_partition(targets.begin(), targets.end(),
+                        [this](const Node* node) { return node->name == mMood.favourite; });
   // Now and then at something that is covered, or is not there yet.
   const bool blindly = Chance(0.1);
   for (const Node* target : targets) {
