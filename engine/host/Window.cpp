@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/assets/PackagedAssets.h"
+#include "engine/core/Faults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/host/Engine.h"
@@ -169,10 +170,13 @@ int RunInWindow(const std::string& title, const Callback& start, const std::stri
     Window window(title);
     if (!dataSubfolder.empty()) DataFolder::Open(DataFolder::Path() / dataSubfolder);
     Engine::Start(Engine::Clock::Real);
-    start();
-    window.Run();
+    // Whatever ends the frames, the shutdown still credits and saves what the player has earned.
+    Faults::Guard(nullptr, [&] {
+      start();
+      window.Run();
+    });
     Engine::Shutdown();
-    return EXIT_SUCCESS;
+    return Engine::quitRequested() ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());
     return EXIT_FAILURE;

@@ -6,7 +6,7 @@ namespace jv {
 
 Pixel ToPixel(Color color) {
   const auto byte = [](float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::clamp(value * 256, 0.0f, 255.0f));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

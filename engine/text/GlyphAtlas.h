@@ -19,6 +19,7 @@ class GlyphAtlas {
     float shift;
     float outline;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 that the result is compared with for a pointer.
     auto operator<=>(const Key&) const = default;
   };
   struct Glyph {
