@@ -60,6 +60,8 @@ class Window {
     if (PackagedAssets::Exists(kIcon))
       SDL_SetWindowIcon(mWindow, sdl::View(Bitmap::Load(PackagedAssets::PathOf(kIcon))).get());
     Measure();
+    // Black at once, rather than whatever lay on the desktop, while the first scene loads.
+    Renderer::Present(mCorner);
   }
 
   void Run() {

@@ -16,6 +16,7 @@ from render_svg import ArtError, render, with_parts  # noqa: E402
 DRAWING = HERE / "splash.svg"
 VIDEO = HERE.parents[1] / "assets" / "video" / "splash.mp4"
 SECONDS = 2.2
+DAWN_SECONDS = 0.25
 FRAME_RATE = 30
 SCALE = 1
 
@@ -75,8 +76,10 @@ def main():
     text = with_parts(DRAWING)
     frames = b"".join(frame(text, i / FRAME_RATE) for i in range(round(SECONDS * FRAME_RATE)))
     source = f"-f image2pipe -framerate {FRAME_RATE} -i -"
-    encoding = "-c:v libx264 -preset slow -tune animation -crf 24 -pix_fmt yuv420p -movflags +faststart"
-    command = f"ffmpeg -y -loglevel error {source} {encoding} -bitexact"
+    # It dawns from the black that a new window shows. Without B-frames the first picture needs no other decoded.
+    dawn = f"-vf fade=in:duration={DAWN_SECONDS}"
+    encoding = "-c:v libx264 -preset slow -tune animation -bf 0 -refs 1 -crf 24 -pix_fmt yuv420p -movflags +faststart"
+    command = f"ffmpeg -y -loglevel error {source} {dawn} {encoding} -bitexact"
     subprocess.run([*command.split(), VIDEO], input=frames, check=True)
 
 
