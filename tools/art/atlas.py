@@ -6,7 +6,7 @@ from PIL import Image, ImageFilter
 
 from render_svg import ArtError
 
-PAGE_SIDE = 4096
+PAGE_WIDTH = 4096
 # Pixels round each sprite that repeat its edge, so that filtering never reaches a neighbour, at half size either.
 MARGIN = 4
 
@@ -43,24 +43,24 @@ def even(number):
     return number + number % 2
 
 
-def pack(images):
+def pack(images, page_height):
     """Shelves the images, tallest first. Gives the pages, and each image's page and texture coordinates."""
     spots, heights = {}, []
-    x = y = PAGE_SIDE
+    x, y = PAGE_WIDTH, page_height
     for name, image in sorted(images.items(), key=lambda item: -item[1].height):
         width, height = (even(side + 2 * MARGIN) for side in image.size)
-        if max(width, height) > PAGE_SIDE:
+        if width > PAGE_WIDTH or height > page_height:
             raise ArtError(f"the sprite {name} is larger than an atlas page; move it to art/pictures")
-        if x + width > PAGE_SIDE:
-            x, y = 0, heights[-1] if heights else PAGE_SIDE
-        if y + height > PAGE_SIDE:
+        if x + width > PAGE_WIDTH:
+            x, y = 0, heights[-1] if heights else page_height
+        if y + height > page_height:
             x, y = 0, 0
             heights.append(0)
         spots[name] = (len(heights) - 1, x, y)
         heights[-1] = max(heights[-1], y + height)
         x += width
 
-    pages = [Image.new("RGBA", (PAGE_SIDE, height)) for height in heights]
+    pages = [Image.new("RGBA", (PAGE_WIDTH, height)) for height in heights]
     places = {}
     for name, (number, x, y) in spots.items():
         image, page = images[name], pages[number]

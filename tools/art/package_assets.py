@@ -19,7 +19,9 @@ from render_svg import ArtError, render, with_parts
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 SOURCES_ONLY = (ASSETS / "art", ASSETS / "audio" / "scores")
-ATLASES = ("game", "Build", "Tech")
+# Each atlas's greatest page height. One page saves draw calls, but "Tech" arrives while its panel opens, and the card
+# must find room for each of its pages within a frame.
+ATLASES = {"game": 4096, "Build": 4096, "Tech": 900}
 PIXELS_PER_UNIT = 1.5
 TOOLS = b"".join(path.read_bytes() for path in sorted(Path(__file__).parent.glob("*.py")))
 
@@ -109,7 +111,7 @@ class Packager:
 
         def make(folder):
             images = dict(zip(drawings, pool.map(self.pixels, drawings.values())))
-            pages, places = atlas.pack(images)
+            pages, places = atlas.pack(images, ATLASES[name])
             for number, page in enumerate(pages):
                 atlas.save_texture(page, folder, f"-{number}", [side / PIXELS_PER_UNIT for side in page.size])
             sprites = {
