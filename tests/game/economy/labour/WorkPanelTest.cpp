@@ -49,8 +49,8 @@ TEST_F(WorkPanelTest, ASpinCostsOneFoodAndPaysWithTheBonusWhenItsAnimationStarts
 }
 
 TEST_F(WorkPanelTest, EveryReelShowsItsFaceWhenASpinOfAboutThreeSecondsEnds) {
-  std::vector<std::string> spins;
-  for (int i = 0; i < 36; ++i) spins.push_back(fmt::format("{}_2_{}", i % 6 + 1, i / 6 + 1));
+  std::vector<std::string> spins(36);
+  for (int i = 0; i < 36; ++i) spins[i] = fmt::format("{}_2_{}", i % 6 + 1, i / 6 + 1);
   Open(R"("FoodCount": 50)", spins);
 
   for (const std::string& faces : spins) {
