@@ -5,8 +5,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/SampleSound2D.h"
-#include "framework/timing/EventManager.h"
-#include "game/core/ui/MainSceneEvents.h"
 
 namespace jv {
 namespace {
@@ -33,7 +31,7 @@ SlidingPanel::SlidingPanel(const char* body, const char* closeButton)
     : mBody(this, body), mCloseImage(this, closeButton) {}
 
 void SlidingPanel::OnCreate() {
-  sLatest = this;
+  OpenSlidingPanel::Record(*this);
   PopupPanel::OnCreate();
   mBody->transform.anchoredPosition.y = kBelowScreen;
 }
@@ -49,7 +47,11 @@ void SlidingPanel::Show(Callback callBack, float delayTime) {
 
 void SlidingPanel::Hide(Callback callback, bool isAutoDestroy) {
   if (isClosing()) return;
-  isAutoDestroy ? BeginClosing() : SetShielded(true);
+  if (isAutoDestroy) {
+    BeginClosing();
+  } else {
+    SetShielded(true);
+  }
   SampleSound2D::PlayEffect(kCloseSound);
   ShowUI(false);
   Slide(*mBody, kBelowScreen, Ease::InQuart).OnComplete([this, callback = std::move(callback)] {
@@ -62,14 +64,6 @@ void SlidingPanel::Hide(Callback callback, bool isAutoDestroy) {
 void SlidingPanel::ShowUI(bool isShow) {
   Fade(*mStrip, isShow ? 1 : 0);
   Fade(*mCloseImage, isShow ? 1 : 0);
-}
-
-void SlidingPanel::CloseToVillage() {
-  const auto showMenu = [] {
-    // Another panel may have opened while this one was sliding out.
-    if (!IsAnyOpen()) EventManager::Instance()->InvokEvent(kShowMainSceneOperation);
-  };
-  Hide(showMenu, true);
 }
 
 }  // namespace jv

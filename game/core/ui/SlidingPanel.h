@@ -2,14 +2,14 @@
 
 #include "engine/scene/Child.h"
 #include "framework/ui/PopupPanel.h"
+#include "game/core/ui/OpenSlidingPanel.h"
 
 namespace jv {
 
 class CanvasGroup;
 
 // The base of the labour, building and technology panels, whose body slides in from below the screen while
-// the "TokenUI" strip and the close button fade in after it. A tap on the background never closes one. At
-// most one is open, not counting one that is sliding out for good.
+// the "TokenUI" strip and the close button fade in after it. A tap on the background never closes one.
 class SlidingPanel : public PopupPanel {
  public:
   // An override calls this first. It puts the body below the screen.
@@ -30,16 +30,10 @@ class SlidingPanel : public PopupPanel {
   // Like Create, but opens nothing and answers none while another sliding panel is open.
   template <class Panel>
   static Panel* Open(const std::string& name, Node& parent) {
-    return IsAnyOpen() ? nullptr : &Create<Panel>(name, parent);
+    return OpenSlidingPanel::IsAny() ? nullptr : &Create<Panel>(name, parent);
   }
 
-  // What the close button does: slides out for good and gives the main scene its menu back.
-  void CloseToVillage();
-
  private:
-  static bool IsAnyOpen() { return sLatest && !sLatest->isClosing(); }
-
-  static inline Ref<SlidingPanel> sLatest;
   Child<> mBody;
   Child<Image> mCloseImage;
   Child<CanvasGroup> mStrip{this, "TokenUI"};

@@ -9,6 +9,7 @@
 #include "game/core/config/Tables.h"
 #include "game/core/guide/GuideFinger.h"
 #include "game/core/guide/GuideStep.h"
+#include "game/core/ui/BackToVillage.h"
 #include "game/core/ui/PressColors.h"
 #include "game/economy/buildings/BuildManager.h"
 #include "game/economy/buildings/BuildRules.h"
@@ -170,7 +171,7 @@ void BuildPanel::OnClickCloseButton() {
   GameManager::SetIsBuildCloseClick();
   ccfingerClose->SetActive(false);
   selectedKey.reset();
-  CloseToVillage();
+  CloseToVillage(*this);
 }
 
 }  // namespace jv

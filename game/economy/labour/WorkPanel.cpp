@@ -12,6 +12,7 @@
 #include "game/core/guide/GuideFinger.h"
 #include "game/core/guide/GuidePromptPanel.h"
 #include "game/core/guide/GuideStep.h"
+#include "game/core/ui/BackToVillage.h"
 #include "game/economy/labour/FaceNames.h"
 #include "game/economy/labour/FoodBar.h"
 #include "game/economy/labour/ResultLine.h"
@@ -79,7 +80,7 @@ void WorkPanel::Hide(Callback callback, bool isAutoDestroy) {
   SlidingPanel::Hide(std::move(callback), isAutoDestroy);
 }
 
-void WorkPanel::OnClickCloseBtn() { CloseToVillage(); }
+void WorkPanel::OnClickCloseBtn() { CloseToVillage(*this); }
 
 void WorkPanel::ShowGuideStep() {
   if (GameManager::guideState() == kGuideStartButton) ShowFinger();

@@ -2,6 +2,7 @@
 
 #include "framework/ui/CustomButton.h"
 #include "game/core/GameManager.h"
+#include "game/core/ui/BackToVillage.h"
 #include "game/economy/technology/TechPromptPanel.h"
 #include "game/economy/technology/TechnologyInfo.h"
 
@@ -22,6 +23,8 @@ void TechnologyPanel::OnCreate() {
   ccclose_CustomButton->onClick.Add(this, &TechnologyPanel::OnClikCloseButton);
   Show(nullptr, kShowDelay);
 }
+
+void TechnologyPanel::OnClikCloseButton() { CloseToVillage(*this); }
 
 void TechnologyPanel::AddBranch(const Node& branch, int firstKey) {
   int index = 0;

@@ -29,7 +29,7 @@ class TechnologyPanel : public SlidingPanel {
   void AddBranch(const Node& branch, int firstKey);
   void GetJadeResetItems(int /*jade*/) { ResetItems(); }
   void OnClickTechItem(TechItem& item);
-  void OnClikCloseButton() { CloseToVillage(); }
+  void OnClikCloseButton();
 
   Child<> ccFraming{this, "Framing"};
   Child<> ccIndustrial{this, "Industrial"};

@@ -1,5 +1,7 @@
 #include "game/core/ui/SlidingPanel.h"
 
+#include "game/core/ui/BackToVillage.h"
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,7 +19,7 @@ struct Drawer : SlidingPanel {
 
   void OnCreate() override {
     SlidingPanel::OnCreate();
-    close->onClick.Add(this, &Drawer::CloseToVillage);
+    close->onClick.Add(this, [this] { CloseToVillage(*this); });
   }
   float y() const { return contain->transform.anchoredPosition.y; }
 
