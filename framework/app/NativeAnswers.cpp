@@ -8,15 +8,11 @@
 namespace jv {
 namespace {
 
-// Whether the message is the answer `expected`, which is then logged, followed by `detail`.
-bool Arrived(std::string_view name, std::string_view expected, std::string_view detail = {}) {
-  if (name == expected) Log::Info("NAV-{}{}", name, detail);
-  return name == expected;
-}
+// Every message that the facade knows is logged before it is handled.
+void LogArrival(std::string_view name, std::string_view detail = {}) { Log::Info("NAV-{}{}", name, detail); }
 
-bool WellFormed(bool fieldsAreThere, std::string_view name, const std::string& text) {
-  if (!fieldsAreThere) Log::Warning("{} is ignored: \"{}\" has a missing or malformed field.", name, text);
-  return fieldsAreThere;
+void IgnoreMalformed(std::string_view name, const std::string& text) {
+  Log::Warning("{} is ignored: \"{}\" has a missing or malformed field.", name, text);
 }
 
 }  // namespace
@@ -27,24 +23,31 @@ bool NativeAnswers::Handle(KwApplication& app, std::string_view name, const std:
 }
 
 bool NativeAnswers::HandleAdvert(KwApplication& app, std::string_view name) {
-  if (Arrived(name, "callback_bannerWasShowed")) {
+  if (name == "callback_bannerWasShowed") {
+    LogArrival(name);
     app.onBannerWasShowed();
-  } else if (Arrived(name, "callback_bannerWasClicked")) {
+  } else if (name == "callback_bannerWasClicked") {
+    LogArrival(name);
     app.onBannerWasClicked();
-  } else if (Arrived(name, "callback_didCompleteAdWithTag")) {
+  } else if (name == "callback_didCompleteAdWithTag") {
+    LogArrival(name);
     app.HasGettedADRewards = true;
     app.onDidCompleteAdRewards();
-  } else if (Arrived(name, "callback_didFailToCompleteAdWithTag")) {
+  } else if (name == "callback_didFailToCompleteAdWithTag") {
+    LogArrival(name);
     app.HasGettedADRewards = false;
     app.onDidCompleteAdRewardsFailed();
-  } else if (Arrived(name, "callback_didShowAdWithTag")) {
+  } else if (name == "callback_didShowAdWithTag") {
+    LogArrival(name);
     app.HasGettedADRewards = false;
     AudioListener::SetVolume(0);
     app.onDidShowAd();
-  } else if (Arrived(name, "callback_didHideAdWithTag")) {
+  } else if (name == "callback_didHideAdWithTag") {
+    LogArrival(name);
     AudioListener::SetVolume(1);
     app.onDidHideAd();
-  } else if (Arrived(name, "callback_didClickAdWithTag")) {
+  } else if (name == "callback_didClickAdWithTag") {
+    LogArrival(name);
     app.onADWasClicked();
   } else {
     return false;
@@ -55,24 +58,32 @@ bool NativeAnswers::HandleAdvert(KwApplication& app, std::string_view name) {
 bool NativeAnswers::HandlePurchase(KwApplication& app, std::string_view name, const std::string& text) {
   // A copy, because a subscriber may start the next purchase.
   const std::string requested = app.LastIapProductIdentifier;
-  if (Arrived(name, "callback_completeTransaction", fmt::format(": [{}] {}", requested, text))) {
+  if (name == "callback_completeTransaction") {
+    LogArrival(name, fmt::format(": [{}] {}", requested, text));
     KwApplication::RecordPurchase(requested);
     app.onIapPurchased(true, requested, text);
-  } else if (Arrived(name, "callback_failedTransaction")) {
+  } else if (name == "callback_failedTransaction") {
+    LogArrival(name);
     app.onIapPurchased(false, requested, "");
-  } else if (Arrived(name, "callback_restoreTransaction", ":" + text)) {
+  } else if (name == "callback_restoreTransaction") {
+    LogArrival(name, ":" + text);
     const BridgeMessage message(text);
     const std::string product = message.Text(0).value_or("");
     const auto receipt = message.Text(1);
-    if (WellFormed(!product.empty() && receipt, name, text)) {
+    if (product.empty() || !receipt) {
+      IgnoreMalformed(name, text);
+    } else {
       KwApplication::RecordPurchase(product);
       app.onIapRestored(product, *receipt);
     }
-  } else if (Arrived(name, "callback_restoreFailed")) {
+  } else if (name == "callback_restoreFailed") {
+    LogArrival(name);
     app.onIapRestoreFailed();
-  } else if (Arrived(name, "callback_restoreFinished")) {
+  } else if (name == "callback_restoreFinished") {
+    LogArrival(name);
     app.onIapRestoreFinished();
-  } else if (Arrived(name, "callback_updateProductIdentifiers", " =>" + text)) {
+  } else if (name == "callback_updateProductIdentifiers") {
+    LogArrival(name, " =>" + text);
     if (app.mCatalogue.Merge(text)) app.onIapProductUpdated();
   } else {
     return false;
@@ -81,9 +92,11 @@ bool NativeAnswers::HandlePurchase(KwApplication& app, std::string_view name, co
 }
 
 bool NativeAnswers::HandleLogin(KwApplication& app, std::string_view name, const std::string& text) {
-  if (Arrived(name, "callback_completeFacebookLogin")) {
+  if (name == "callback_completeFacebookLogin") {
+    LogArrival(name);
     app.onFacebookLogin(true, text);
-  } else if (Arrived(name, "callback_failedFacebookLogin")) {
+  } else if (name == "callback_failedFacebookLogin") {
+    LogArrival(name);
     app.onFacebookLogin(false, "");
   } else {
     return false;
@@ -94,22 +107,28 @@ bool NativeAnswers::HandleLogin(KwApplication& app, std::string_view name, const
 bool NativeAnswers::HandleAgeCheck(KwApplication& app, std::string_view name, const std::string& text) {
   const BridgeMessage message(text);
   if (name == "callback_realNameVerified") {
-    const auto result = message.Integer(0);
-    if (WellFormed(result.has_value(), name, text))
+    if (const auto result = message.Integer(0)) {
       app.onRealNameVerified(KwTypes::RealNameVerifiedResult{*result});
+    } else {
+      IgnoreMalformed(name, text);
+    }
   } else if (name == "callback_realNameVerifiedInfoGetted") {
-    if (WellFormed(message.Text(1).has_value(), name, text)) {
+    if (message.Text(1)) {
       app.onRealNameVerifiedInfoGetted(
           {.isRealNameVerified = message.Text(0) == "1", .isAdult = message.Text(1) == "1"});
+    } else {
+      IgnoreMalformed(name, text);
     }
   } else if (name == "callback_antiAddictionNotified") {
     const auto remaining = message.Integer(0);
     const auto policy = message.Integer(1);
     const auto limit = message.Integer(2);
-    if (WellFormed(remaining && policy && limit, name, text)) {
+    if (remaining && policy && limit) {
       app.onAntiAddictionNotified({.remainingTime = *remaining,
                                    .limitType = KwTypes::AntiAddictionLimitType{*limit},
                                    .antiAddictionPolicy = KwTypes::AntiAddictionPolicy{*policy}});
+    } else {
+      IgnoreMalformed(name, text);
     }
   } else {
     return false;

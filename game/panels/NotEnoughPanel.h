@@ -21,7 +21,8 @@ class NotEnoughPanel : public PopupPanel {
   void OnStart() override;
 
   // Raised for every answer, with its success. Bought jade has been credited by then; bought food is for the
-  // subscriber to credit. If the answer finds the popup gone or without a subscriber, it is credited here.
+  // subscriber to credit. If the answer finds the popup gone or without a subscriber, bought food is credited
+  // here.
   Event<bool, NotEnoughPanel&> pruchaseCallback;
 
  private:

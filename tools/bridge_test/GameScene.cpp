@@ -121,7 +121,8 @@ void GameScene::OnClickLeadboard() { App().ShowLeaderboard(); }
 void GameScene::OnClickFacebookLogin() {
   if (App().FacebookHasAuthorized()) {
     App().FacebookLogout();
-    return refreshFbBtnText();
+    refreshFbBtnText();
+    return;
   }
   App().FacebookLogin(WhileAlive([this](bool success, const std::string& userId) {
     refreshFbBtnText();
@@ -176,7 +177,11 @@ void GameScene::OnClickEmail() { App().SendEmail("测试", "someone@example.com"
 void GameScene::OnClickShowBanner() {
   const std::string tag = ccAdsTag_InputField->text();
   Log(tag.empty() ? "展示Banner" : "展示Banner Tag:" + tag);
-  tag.empty() ? App().ShowBanner(false) : App().ShowBanner(false, tag);
+  if (tag.empty()) {
+    App().ShowBanner(false);
+  } else {
+    App().ShowBanner(false, tag);
+  }
 }
 
 void GameScene::OnClickHideBanner() {
@@ -187,23 +192,33 @@ void GameScene::OnClickHideBanner() {
 void GameScene::OnClickInterstitial() {
   const std::string tag = ccAdsTag_InputField->text();
   if (!(tag.empty() ? App().IsInterstitialAdAvailable() : App().IsInterstitialAdAvailableForTag(tag))) {
-    return Log("插屏" + Bracketed(tag) + "未加载成功!");
+    Log("插屏" + Bracketed(tag) + "未加载成功!");
+    return;
   }
   Log("插屏" + Bracketed(tag, " ") + "加载成功!开始播放");
   const auto completed = WhileAlive([this, tag] { Log("插屏" + Bracketed(tag) + "播放完毕!"); });
-  tag.empty() ? App().ShowInterstitialAd(completed) : App().ShowInterstitialAdForTag(tag, completed);
+  if (tag.empty()) {
+    App().ShowInterstitialAd(completed);
+  } else {
+    App().ShowInterstitialAdForTag(tag, completed);
+  }
 }
 
 void GameScene::OnClickRewardsVideo() {
   const std::string tag = ccAdsTag_InputField->text();
   if (!(tag.empty() ? App().IsIncentivizedAdAvailable() : App().IsIncentivizedAdAvailableForTag(tag))) {
-    return Log("激励视频" + Bracketed(tag) + "未加载成功!");
+    Log("激励视频" + Bracketed(tag) + "未加载成功!");
+    return;
   }
   Log("激励视频" + Bracketed(tag, " ") + "加载成功!开始播放");
   const auto completed = WhileAlive([this, tag](bool rewarded) {
     Log("激励视频" + Bracketed(tag) + "播放完毕!  奖励结果:" + TextOf(rewarded));
   });
-  tag.empty() ? App().ShowIncentivizedAd(completed) : App().ShowIncentivizedAdForTag(tag, completed);
+  if (tag.empty()) {
+    App().ShowIncentivizedAd(completed);
+  } else {
+    App().ShowIncentivizedAdForTag(tag, completed);
+  }
 }
 
 }  // namespace jv

@@ -21,6 +21,11 @@ bool IsWholeFile(const HttpResponse& response) {
   return !response.failed() && response.status == 200 && !response.body.empty();
 }
 
+// No retry mends this one.
+void WarnMalformed() {
+  Log::Warning("A site stays empty: its promotion is malformed. Check the promotion service.");
+}
+
 }  // namespace
 
 void MoreGameGroup::Init(std::string moreGamePath, std::string siteName, std::string fetchApi,
@@ -62,7 +67,7 @@ Task MoreGameGroup::Fetch() {
   const AdListAnswer answer = ParseAdListAnswer(request.response().body);
   if (answer.verdict == MoreGameAnswer::Verdict::Refused) co_return FetchLater(answer.msg);
   if (answer.verdict == MoreGameAnswer::Verdict::Malformed) {
-    jv::Log::Warning("A site stays empty: its promotion is malformed. Check the promotion service.");
+    WarnMalformed();
     co_return;
   }
   siteId = answer.siteId;

@@ -46,7 +46,7 @@ class MoreGameGroup : public Component {
 
   void OnFetchMoreGame() { StartTask(Fetch()); }
   void OnDownloadVideo() { StartTask(VerifyVideo()); }
-  // A site's failures are routine, so this writes nothing.
+  // The note of a failure that a retry mends. Those are routine, so it writes nothing.
   void Log(std::string_view /*text*/) const {}
 
   void OnFrame() override;

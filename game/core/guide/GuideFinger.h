@@ -4,7 +4,7 @@ namespace jv {
 
 class Node;
 
-// Makes a copy of the template "Skeletal/finger/finger" appear and keep tapping.
+// Loops the tapping animation "Click On" on a finger that the scene or panel already holds.
 void PlayGuideFinger(Node& finger);
 
 }  // namespace jv
