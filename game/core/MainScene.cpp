@@ -197,11 +197,17 @@ void MainScene::BindPanning() {
 void MainScene::OnTouchLayerDragBegin(const PointerEvent& event) {
   lastTouchPos = event.position;
   Tweens::Kill(*ccGameInter);
+  // A finger that lands on a village still settling holds it where it is.
+  originScenePosX = ccGameInter->transform.anchoredPosition.x;
 }
 
 void MainScene::OnTouchLayerDraging(const PointerEvent& event) {
-  const float step = std::clamp(event.position.x - lastTouchPos.x, -kLongestPanStep, kLongestPanStep);
-  originScenePosX = std::clamp(ccGameInter->transform.anchoredPosition.x + step, -moveRange, moveRange);
+  // Each step adds to the last target, not to where the tween has got to, so that the village keeps up
+  // with the finger however often the pointer reports; and in canvas units, so that it keeps under it.
+  const float unitsPerPixel = transform().rect().size().x / static_cast<float>(Screen::width());
+  const float step =
+      std::clamp((event.position.x - lastTouchPos.x) * unitsPerPixel, -kLongestPanStep, kLongestPanStep);
+  originScenePosX = std::clamp(originScenePosX + step, -moveRange, moveRange);
   Tweens::Kill(*ccGameInter);
   Tweens::AnchorPosX(*ccGameInter, originScenePosX, kPanSeconds);
   lastTouchPos = event.position;

@@ -68,6 +68,7 @@ class MainScene : public SceneBase {
 
   // In screen pixels.
   Vec2 lastTouchPos{0};
+  // Where the pan is taking the village layer, and how far it may take it each way, in canvas units.
   float originScenePosX = 0;
   float moveRange = 0;
 

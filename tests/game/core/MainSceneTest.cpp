@@ -41,11 +41,12 @@ class MainSceneTest : public VillageTest {
 };
 
 TEST_F(MainSceneTest, ADragPansSidewaysInLimitedSteps) {
+  // The canvas is 768 units wide, so 45 pixels make 32 units.
   Screen::SetSize(1080, 2520);
   Enter(kQuietStep);
-  EXPECT_EQ(Pan(30, 1), Vec2(30, 0));
-  EXPECT_EQ(Pan(-300, 1), Vec2(-50, 0));
-  EXPECT_EQ(Pan(-100, 3), Vec2(-150, 0));
+  EXPECT_EQ(Pan(45, 1), Vec2(32, 0));
+  EXPECT_EQ(Pan(-450, 1), Vec2(-48, 0));
+  EXPECT_EQ(Pan(-135, 3), Vec2(-150, 0));
 }
 
 TEST_F(MainSceneTest, NoEdgeOfThePictureAndNoneOfTheHiddenMenuShowsOnAnyScreen) {

@@ -53,6 +53,8 @@ void Player::Drag(Vec2 from, Vec2 offset) {
   Release();
 }
 
+void Player::Move(Vec2 offset) { Pointer::Move(sFinger += offset); }
+
 void Player::Jab(Vec2 position) {
   Pointer::Press(position);
   Pointer::Release(position);

@@ -26,6 +26,8 @@ class Player {
   static void Release();
   static void Tap(Vec2 position);
   static void Drag(Vec2 from, Vec2 offset);
+  // Moves a finger that is down by the offset. It takes no frame, so waits between moves pace a drag.
+  static void Move(Vec2 offset);
   // A tap that takes no frame: it arrives in the next one, together with any others.
   static void Jab(Vec2 position);
   // Whether a press there would land on the node or on something below it in the tree.

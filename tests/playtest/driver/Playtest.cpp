@@ -1,5 +1,6 @@
 #include "tests/playtest/driver/Playtest.h"
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 
@@ -37,10 +38,21 @@ std::string Shown(std::string_view path) {
   return node && node->activeInHierarchy() ? "true" : "false";
 }
 
+// Right and down, in screen pixels.
+Vec2 OffsetOf(std::string_view arguments) {
+  const auto right = RequireNumber<float>(TakeUntil(arguments, " "));
+  return {right, -RequireNumber<float>(arguments)};
+}
+
 void Drag(std::string_view arguments) {
   const Vec2 from = Player::Locate(TakeUntil(arguments, " "));
-  const auto right = RequireNumber<float>(TakeUntil(arguments, " "));
-  Player::Drag(from, {right, -RequireNumber<float>(arguments)});
+  Player::Drag(from, OffsetOf(arguments));
+}
+
+// The middle of the node in whole screen pixels from the upper left, as "x y".
+std::string Where(std::string_view path) {
+  const Vec2 middle = Player::Locate(path);
+  return fmt::format("{} {}", std::lround(middle.x), std::lround(Screen::height() - middle.y));
 }
 
 void MoveClock(std::string_view seconds) {
@@ -69,14 +81,16 @@ void CheckForFaults() {
 }  // namespace
 
 Playtest::Playtest() {
-  mQueries = {{"text", TextOf}, {"shown", Shown}, {"pref", [](std::string_view key) {
-                                                     return Preferences::Describe(key).value_or("none");
-                                                   }}};
+  mQueries = {{"text", TextOf},
+              {"shown", Shown},
+              {"where", Where},
+              {"pref", [](std::string_view key) { return Preferences::Describe(key).value_or("none"); }}};
   mCommands = {{"wait", [](std::string_view seconds) { Player::Wait(RequireNumber<double>(seconds)); }},
                {"tap", [](std::string_view place) { Player::Tap(Player::Locate(place)); }},
                {"down", [](std::string_view place) { Player::Press(Player::Locate(place)); }},
                {"up", [](std::string_view) { Player::Release(); }},
                {"drag", Drag},
+               {"move", [](std::string_view offset) { Player::Move(OffsetOf(offset)); }},
                {"jab", [](std::string_view place) { Player::Jab(Player::Locate(place)); }},
                {"stall", [](std::string_view seconds) { Player::Frame(RequireNumber<double>(seconds)); }},
                {"watch", [this](std::string_view) { Watch(); }},
