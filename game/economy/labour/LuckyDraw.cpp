@@ -28,7 +28,9 @@ constexpr float kLightFadeTime = 0.2f;
 
 float HeightOf(const Node& face) { return face.transform.localPosition().y; }
 
-void Lower(Node& face, float distance) { face.transform.anchoredPosition.y -= distance; }
+void Lower(Node& face, float distance) {
+  face.transform.SetLocalPosition(face.transform.localPosition() - Vec3(0, distance, 0));
+}
 
 Tween& Glide(Node& face, float height, float seconds) {
   return Tweens::LocalMoveY(face, height, seconds).SetEase(Ease::Linear).SetId(kStopTweens);
@@ -53,6 +55,14 @@ void LuckyDraw::Read(ComponentFields& fields) {
     fields["space"].Fail("make maxHigh less minHigh equal to this times the number of faces");
   }
   if (maxSpeed > space) fields["maxSpeed"].Fail("only one face wraps in a step; make it at most space");
+  // The faces are stacked by their anchored positions and moved by their local ones, which agree only so.
+  const Vec2 pivot = node().transform.pivot;
+  for (const auto& face : node().children()) {
+    if (face->transform.anchorMin != pivot || face->transform.anchorMax != pivot) {
+      fields["midHigh"].Fail(
+          "the heights are those of faces anchored at the reel's pivot: anchor every face there");
+    }
+  }
 }
 
 void LuckyDraw::OnCreate() {

@@ -12,8 +12,9 @@ class SkeletonGraphic;
 // One reel, whose children are its faces. It scrolls them downwards on the fixed step. When told to pause it
 // carries them all the same distance, so that the chosen one comes to rest on the payline.
 //
-// A template sets the public fields but `endCallback`. Heights are in the reel's own space; `maxHigh` less
-// `minHigh` must be `space` for every face, and `maxSpeed` at most `space`.
+// A template sets the public fields but `endCallback`. Heights are in the reel's own space, and every face is
+// anchored at the reel's pivot; `maxHigh` less `minHigh` must be `space` for every face, and `maxSpeed` at
+// most `space`.
 class LuckyDraw : public Component {
  public:
   void Read(ComponentFields& fields) override;

@@ -70,5 +70,17 @@ TEST_F(LuckyDrawTest, RefusesAGeometryThatWouldTearTheReelApart) {
   EXPECT_THROW(MakeReel(R"("maxSpeed": 151)"), AssetError);
 }
 
+TEST_F(LuckyDrawTest, RefusesAFaceAnchoredAwayFromItsPivot) {
+  const auto reelWithLastFace = [&](const std::string& anchor) {
+    std::string faces;
+    for (const char* name : {"a", "b", "c", "d", "e"}) faces += R"({"name": ")" + std::string(name) + R"("}, )";
+    Make(R"({"size": [164, 388], "components": {"LuckyDraw": {"maxHigh": 300, "minHigh": -600, "space": 150}},
+             "children": [)" + faces + R"({"name": "f", "anchor": )" + anchor + "}]}");
+  };
+  EXPECT_NO_THROW(reelWithLastFace("[0.5, 0.5]"));
+  EXPECT_THROW(reelWithLastFace("[0.5, 1]"), AssetError);
+  EXPECT_THROW(reelWithLastFace(R"("stretch")"), AssetError);
+}
+
 }  // namespace
 }  // namespace jv
