@@ -1,9 +1,5 @@
 #include "game/economy/labour/FaceNames.h"
 
-#include <algorithm>
-
-#include "engine/core/Log.h"
-
 namespace jv {
 namespace {
 
@@ -16,23 +12,8 @@ constexpr std::array<FaceNames, kFaceCount> kNames{{
     {"badge", "laozuo_badge", "获得神徽/n"},
 }};
 
-void LogWin(const char* line) { Log::Info("<color=green>{}</color>", line); }
-
 }  // namespace
 
 const FaceNames& NamesOf(LuckyDrawSymbol face) { return kNames.at(static_cast<std::size_t>(face) - 1); }
-
-void LogResult(const Faces& faces, const Payout& payout) {
-  const auto shows = [&](LuckyDrawSymbol face) { return std::count(faces.begin(), faces.end(), face) > 0; };
-  if (IsTriple(faces)) LogWin(NamesOf(faces[0]).tripleLine);
-  if (faces[0] != faces[1] && faces[1] != faces[2] && faces[0] != faces[2]) {
-    if (shows(LuckyDrawSymbol::jade)) LogWin("老虎机获得玉壁\n");
-    if (shows(LuckyDrawSymbol::jadeCong)) LogWin("老虎机获得玉琮\n");
-  }
-
-  const auto number = [](LuckyDrawSymbol face) { return static_cast<int>(face); };
-  Log::Info("***** || PreinstallResult  {},{},{}", number(faces[0]), number(faces[1]), number(faces[2]));
-  Log::Info("<color=red>JadesTime:{},goodsIndex:{} </color>", payout.animation, number(payout.result));
-}
 
 }  // namespace jv

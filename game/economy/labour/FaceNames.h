@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/labour/rules/Payout.h"
+#include "game/economy/labour/rules/LuckyDrawSymbol.h"
 
 namespace jv {
 
@@ -14,8 +14,5 @@ struct FaceNames {
 
 // Throws for `none`.
 const FaceNames& NamesOf(LuckyDrawSymbol face);
-
-// Writes a spin's outcome to the developer log.
-void LogResult(const Faces& faces, const Payout& payout);
 
 }  // namespace jv

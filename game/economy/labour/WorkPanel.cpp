@@ -17,6 +17,7 @@
 #include "game/economy/labour/FoodBar.h"
 #include "game/economy/labour/ResultLine.h"
 #include "game/economy/labour/SlotMachine.h"
+#include "game/economy/labour/SpinLog.h"
 #include "game/economy/labour/StartButton.h"
 #include "game/economy/labour/WinAnimations.h"
 #include "game/panels/NotEnoughPanel.h"

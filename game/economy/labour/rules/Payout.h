@@ -8,6 +8,9 @@ namespace jv {
 
 struct CommonConfigTemplate;
 
+// How many of the three faces are alike.
+enum class Match { allDifferent, pair, triple };
+
 struct Payout {
   bool paysJade() const { return result == LuckyDrawSymbol::jade || result == LuckyDrawSymbol::jadeCong; }
   bool paysFood() const { return result == LuckyDrawSymbol::food; }
@@ -18,6 +21,7 @@ struct Payout {
   int amount = 0;
   // The skeletal animation in "jade/" that shows a win of jade.
   std::string_view animation{};
+  Match match = Match::allDifferent;
 };
 
 // What three faces pay before the happiness bonus.
