@@ -39,12 +39,14 @@ std::uint64_t Aligned(MegaNumber smaller, MegaNumber larger) {
   return distance < MegaNumber::pow1000.size() ? smaller.value / MegaNumber::pow1000[distance] : 0;
 }
 
-// Multiplies or divides. A result too small for its step borrows steps first, or truncating would lose
-// digits.
+// Multiplies or divides, and truncates the value at its step. Only a result that would truncate to nothing
+// there borrows steps first, as many as keep its digits.
 template <class Operation>
 MegaNumber Scaled(std::uint64_t start, int step, double v, Operation apply) {
   auto value = static_cast<double>(start);
-  while (step > 0 && apply(value, v) > 0 && apply(value, v) < kOne) {
+  const double plain = apply(value, v);
+  const bool lostWhole = plain > 0 && plain < 1;
+  while (lostWhole && step > 0 && apply(value, v) < kOne) {
     // A factor of 1000 in all. The power of two in it is exact, and keeps both numbers in range.
     value *= 1000.0 / 1024;
     v = apply(v, 1024);

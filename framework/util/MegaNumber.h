@@ -41,6 +41,7 @@ class MegaNumber {
   void Add(MegaNumber other);
   // Stops at zero.
   void subtract(MegaNumber other);
+  // Both truncate the value at its step, unless that would leave nothing of an amount of 1 or more.
   void multiply(double v);
   void divide(double v);
   // Brings it into normal form, in which an amount below 1 is zero.

@@ -45,7 +45,8 @@ TEST(MegaNumberTest, EveryResultIsInNormalForm) {
       {N("1000000000_4") / 1e10f, "100000000000_0"},
       {times(N("1000000000_4"), 1e-10), "100000000000_0"},
       {over(N("1000000000_200"), 1e300), "1000000000_100"},
-      {N("1000000000_1") / 3, "333333333333_0"},
+      {N("1000000000_1") / 3, "333333333000_0"},
+      {times(N("1000000000_1"), 1.0 / 3), "333333333000_0"},
       {N("1000000000_1") / 2000, "0_0"}};
   for (const auto& [result, expected] : cases) EXPECT_EQ(result.ToString(), expected);
 }
@@ -55,7 +56,8 @@ TEST(MegaNumberTest, ArithmeticAgreesWithExactIntegers) {
   const auto any = [&] {
     return N(std::to_string(1'000'000'000 + random() % 999'000'000'000) + "_" + std::to_string(random() % 4));
   };
-  // To the last place of the largest number involved; what is below 1 is zero.
+  // To the last place of the largest number involved, or for a quotient, of the dividend; what is below 1 is
+  // zero.
   const auto near = [](MegaNumber result, Exact exact, MegaNumber operand) {
     if (result == MegaNumber::zero()) return exact < 1'000'000'000;
     const Exact error = std::max(Exactly(result), exact) - std::min(Exactly(result), exact);
@@ -70,7 +72,7 @@ TEST(MegaNumberTest, ArithmeticAgreesWithExactIntegers) {
     ASSERT_TRUE(near(a + b, Exactly(a) + Exactly(b), a));
     ASSERT_TRUE(near(a - b, Exactly(a) - std::min(Exactly(a), Exactly(b)), a));
     ASSERT_TRUE(near(a * static_cast<float>(k), Exactly(a) * k, {}));
-    ASSERT_TRUE(near(a / static_cast<float>(k), Exactly(a) / k, {}));
+    ASSERT_TRUE(near(a / static_cast<float>(k), Exactly(a) / k, a));
   }
 }
 
