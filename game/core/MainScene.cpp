@@ -176,14 +176,16 @@ void MainScene::PopupSignPanel() {
 
 void MainScene::MainSceneNewGuide() {
   const int step = GameManager::guideState();
-  if (step == kGuideBuildButton && GameManager::isMainSceneBuildBtnClick()) {
-    PlayGuideFinger(*ccfingerBuild);
-  } else if ((step == kGuideBuildAfterPrompt && GameManager::isBuildPromptShow()) ||
-             step == kGuideWorkBeforePrompt) {
+  // The steps in a panel are shown by the panel, so back in the village the finger points at the button
+  // that opens it again.
+  const bool inBuildPanel = step == kGuideUpgradeButton || step == kGuideCloseButton;
+  const bool inWorkPanel = step == kGuideWorkAfterPrompt || step == kGuideStartButton;
+  ShowGuideFinger(*ccfingerBuild,
+                  inBuildPanel || (step == kGuideBuildButton && GameManager::isMainSceneBuildBtnClick()));
+  ShowGuideFinger(*ccfingerWork,
+                  inWorkPanel || (step == kGuideWorkButton && GameManager::isClickMainSceneWorkBtn()));
+  if ((step == kGuideBuildAfterPrompt && GameManager::isBuildPromptShow()) || step == kGuideWorkBeforePrompt)
     GuidePromptPanel::ShowPanel(*ccPopupLayerTransform);
-  } else if (step == kGuideWorkButton && GameManager::isClickMainSceneWorkBtn()) {
-    PlayGuideFinger(*ccfingerWork);
-  }
 }
 
 void MainScene::ResetMoveRange() { moveRange = PanRangeFor(Screen::width(), Screen::height()); }

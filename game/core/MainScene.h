@@ -31,7 +31,8 @@ class MainScene : public SceneBase {
   void OnTouchLayerDragEnd(const PointerEvent& /*event*/) {}
 
   void OnClickWorkBtn();
-  // Shows the finger or the prompt of the guide's current step, if that step takes place in the village.
+  // Shows the finger or the prompt of the guide's current step, or the finger on the button of the panel in
+  // which the step takes place.
   void MainSceneNewGuide();
   // Slides the bottom menu in or out. A slide that another one cuts short runs no callback.
   void ControlOperationContainerShow(bool isShow, Callback showCallback = {}, Callback hideCallback = {});

@@ -7,7 +7,7 @@ namespace {
 
 struct Step {
   int number;
-  // The village's button that leads back to the step after a new start, if it takes place in a panel.
+  // The finger that leads back to the step after a new start, if it takes place in a panel.
   const char* wayBack;
   // The taps land on the fingertips, so a finger that points astray fails the run.
   const char* script;
@@ -16,12 +16,12 @@ struct Step {
 // Step 6 is completed together with step 5.
 constexpr Step kSteps[] = {
     {1, nullptr, "tap fingerBuild\nwait 1.5\nexpect shown fingerBuild = false"},
-    {2, "buildBtn", "tap fingerUpgrade\nwait 6\nexpect pref Build01 = 2"},
-    {3, "buildBtn", "tap fingerClose\nwait 2"},
+    {2, "fingerBuild", "tap fingerUpgrade\nwait 6\nexpect pref Build01 = 2"},
+    {3, "fingerBuild", "tap fingerClose\nwait 2"},
     {4, nullptr, "expect shown GuidePromptPanel/arrow = true\ntap GuidePromptPanel/ok\nwait 1.5"},
     {5, nullptr, "expect shown GuidePromptPanel/ok = false\ntap fingerSpine\nwait 3"},
-    {7, "workBtn", "tap GuidePromptPanel/ok\nwait 1"},
-    {8, "workBtn", "tap WorkPanel/fingerWork\nwait 9\nexpect pref luckyDrawCount = 1"}};
+    {7, "GameUI/fingerWork", "tap GuidePromptPanel/ok\nwait 1"},
+    {8, "GameUI/fingerWork", "tap WorkPanel/fingerWork\nwait 9\nexpect pref luckyDrawCount = 1"}};
 
 // Plays the steps from `first` up to but not including `end`.
 std::string Steps(int first, int end) {
@@ -75,6 +75,30 @@ TEST_F(GuideTest, ItGoesOnAfterACrashAtEveryStep) {
     PlayInVillage(wayBack + Steps(step.number, step.number + 1) + "crash");
   }
   PlayInVillage("expect shown SignPanel = true");
+}
+
+TEST_F(GuideTest, ANewStartAtAnyStepShowsTheWayAtOnce) {
+  // The fingers on the menu's build and work buttons, and the prompt.
+  struct Way {
+    int step;
+    bool build, work, prompt;
+  };
+  constexpr Way kWays[] = {{1, true, false, false}, {2, true, false, false}, {3, true, false, false},
+                           {4, false, false, true}, {5, false, false, true}, {6, false, true, false},
+                           {7, false, true, false}, {8, false, true, false}, {9, false, false, false}};
+  for (const Way& way : kWays) {
+    SCOPED_TRACE(way.step);
+    if (way.step == 9) {
+      GiveVeteranSave();
+    } else {
+      GiveStep(way.step);
+    }
+    PlayInVillage(
+        fmt::format("expect shown fingerBuild = {}\n"
+                    "expect shown GameUI/fingerWork = {}\n"
+                    "expect shown GuidePromptPanel = {}",
+                    way.build, way.work, way.prompt));
+  }
 }
 
 TEST_F(GuideTest, ASaveAtStepSixLeadsOnByTheMenusFinger) {

@@ -4,7 +4,9 @@ namespace jv {
 
 class Node;
 
-// Loops the tapping animation "Click On" on a finger that the scene or panel already holds.
+// Shows a finger that the scene or panel already holds, and loops its tapping animation "Click On".
 void PlayGuideFinger(Node& finger);
+// Plays the finger, or hides it.
+void ShowGuideFinger(Node& finger, bool shown);
 
 }  // namespace jv

@@ -89,11 +89,7 @@ void WorkPanel::ShowGuideStep() {
   GuidePromptPanel::ShowPanel(*node().parent(), this, [this] { ShowFinger(); });
 }
 
-void WorkPanel::ShowFinger() {
-  // A press ahead of its guide step has hidden it.
-  ccfingerWork->SetActive(true);
-  PlayGuideFinger(*ccfingerWork);
-}
+void WorkPanel::ShowFinger() { PlayGuideFinger(*ccfingerWork); }
 
 void WorkPanel::OnStartPressed() {
   GameManager::SetIsClickWorkBtnShow();

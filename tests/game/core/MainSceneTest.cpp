@@ -9,7 +9,7 @@
 namespace jv {
 namespace {
 
-// Nothing shows in the village at this step of the guide.
+// No prompt opens at this step of the guide, and neither does the daily popup.
 constexpr int kQuietStep = 8;
 
 class MainSceneTest : public VillageTest {

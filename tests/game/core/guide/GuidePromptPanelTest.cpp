@@ -22,8 +22,9 @@ TEST_F(GuidePromptPanelTest, EachStepShowsItsOwnFingerOrPromptAndNoOther) {
   for (int step = 1; step <= 8; ++step) {
     SCOPED_TRACE(step);
     Enter(step);
-    EXPECT_EQ(Taps("fingerBuild"), step == 1);
-    EXPECT_EQ(Taps("fingerWork"), step == 6);
+    // The steps in a panel point at the button that opens it.
+    EXPECT_EQ(Taps("fingerBuild"), step <= 3);
+    EXPECT_EQ(Taps("fingerWork"), step >= 6);
     EXPECT_EQ(prompt() != nullptr, step == 4 || step == 5);
     EXPECT_EQ(GuidePromptPanel::ShowPanel(popupLayer()) != nullptr, step == 7);
   }
