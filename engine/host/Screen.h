@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 namespace jv {
@@ -13,10 +14,16 @@ class Screen {
   // The part that no notch or system bar covers.
   static Rect safeArea() { return sSafeArea; }
 
+  // Heard after the screen has changed its shape, as a desktop window's can: what was laid out for the old
+  // one is laid out again.
+  static inline Event<> onReshape;
+
   // The safe area becomes the whole screen.
   static void SetSize(int width, int height) {
+    const Vec2 old = sSize;
     sSize = Vec2(width, height);
     sSafeArea = {Vec2(0), sSize};
+    if (old.x * sSize.y != old.y * sSize.x) onReshape();
   }
   static void SetSafeArea(Rect area) { sSafeArea = area; }
   // A phone's screen is always full, and a desktop's window stays as it is.

@@ -16,6 +16,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/sdl/Sdl.h"
 #include "engine/storage/DataFolder.h"
 
@@ -24,16 +25,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr Vec2 kShape{9, 16};
+// The window opens in a phone's shape; resized, the screen takes its shape within those that the layouts
+// serve, from a tablet's 3:4 to the tallest phone's 9:21, and the surround fills the rest.
+constexpr Vec2 kOpeningShape{9, 16};
+constexpr float kWidestShape = 3.0f / 4.0f;
+constexpr float kTallestShape = 9.0f / 21.0f;
 // Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.92f;
 constexpr int kLargeBlock = 512 * 1024;
 constexpr const char* kIcon = "textures/icon.png";
+constexpr const char* kSurround = "window/surround";
 
-// The largest picture of the screen's shape that fits in the area, in whole pixels.
-Vec2 Fit(Vec2 area) {
-  const Vec2 units = area / kShape;
-  return glm::max(glm::round(kShape * std::min(units.x, units.y)), Vec2(1));
+// The largest picture of this shape that fits in the area, in whole pixels.
+Vec2 Fit(Vec2 area, Vec2 shape) {
+  const Vec2 units = area / shape;
+  return glm::max(glm::round(shape * std::min(units.x, units.y)), Vec2(1));
+}
+
+Vec2 ScreenIn(Vec2 window) {
+  return Fit(window, Vec2(std::clamp(window.x / window.y, kTallestShape, kWidestShape), 1));
 }
 
 class Window {
@@ -51,7 +61,7 @@ class Window {
     SDL_Rect display{};
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_GetDisplayUsableBounds(0, &display) != 0) ThrowNoDisplay();
 
-    const glm::ivec2 size(Fit(Vec2(display.w, display.h) * kShareOfDisplay));
+    const glm::ivec2 size(Fit(Vec2(display.w, display.h) * kShareOfDisplay, kOpeningShape));
     mWindow = sdl::Checked(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
@@ -62,6 +72,8 @@ class Window {
     Measure();
     // Black at once, rather than whatever lay on the desktop, while the first scene loads.
     Renderer::Present(mCorner);
+    if (PackagedAssets::Exists("textures/" + std::string(kSurround) + ".json"))
+      mSurround = Texture::LoadResource(kSurround);
   }
 
   void Run() {
@@ -74,7 +86,7 @@ class Window {
       last = now;
 
       const bool hidden = SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
-      if (!hidden) Renderer::Present(mCorner);
+      if (!hidden) Renderer::Present(mCorner, mSurround.get());
       const std::chrono::duration<double> period(hidden ? Time::kLongestStep
                                                         : 1.0 / std::max(Engine::targetFrameRate, 1));
       due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
@@ -88,14 +100,14 @@ class Window {
         "there is no display to open a window on; start the program from a graphical desktop");
   }
 
-  // The screen is as large as it can be in the middle of the window, with bars on the other two sides.
+  // The screen is as large as it can be in the middle of the window.
   void Measure() {
     glm::ivec2 pixels, points;
     SDL_GetRendererOutputSize(sdl::Renderer(), &pixels.x, &pixels.y);
     SDL_GetWindowSize(mWindow, &points.x, &points.y);
     mPixels = pixels;
     mPoints = points;
-    const glm::ivec2 screen(Fit(mPixels));
+    const glm::ivec2 screen(ScreenIn(mPixels));
     Screen::SetSize(screen.x, screen.y);
     mCorner = (pixels - screen) / 2;
   }
@@ -161,6 +173,7 @@ class Window {
   Vec2 mPixels{1};
   Vec2 mPoints{1};
   Vec2 mCorner{0};
+  std::shared_ptr<Texture> mSurround;
 };
 
 }  // namespace

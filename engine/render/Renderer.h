@@ -6,17 +6,20 @@
 namespace jv {
 
 class Camera;
+class Texture;
 
 // Puts pictures of the world on the graphics card.
 class Renderer {
  public:
-  // Draws the main camera's view in the window, with the screen's upper left corner at this pixel.
-  static void Present(Vec2 corner);
+  // Draws the main camera's view in the window, with the screen's upper left corner at this pixel, over the
+  // surround, if there is one: a picture tiled from the window's middle, pixel for pixel.
+  static void Present(Vec2 corner, const Texture* surround = nullptr);
   // One rendering of the camera into a texture of this size, read back. It needs no window.
   static Bitmap Snapshot(const Camera& camera, int width, int height);
 
  private:
   static void Draw(const Camera& camera, Vec2 corner, Vec2 size);
+  static void DrawSurround(const Texture& surround);
 };
 
 }  // namespace jv

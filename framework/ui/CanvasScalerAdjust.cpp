@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/host/Screen.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Canvas.h"
 
@@ -23,6 +24,11 @@ void CanvasScalerAdjust::Read(ComponentFields& fields) {
 }
 
 void CanvasScalerAdjust::OnCreate() {
+  Fit();
+  Screen::onReshape.Add(this, &CanvasScalerAdjust::Fit);
+}
+
+void CanvasScalerAdjust::Fit() {
   Camera& camera = node().RequireComponent<Canvas>().worldCamera();
   transform().localScale = Vec3(Scale);
   const Vec2 unitsPerZoom = ViewSize(camera) / (camera.orthographicSize * Scale);

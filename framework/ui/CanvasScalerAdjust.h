@@ -4,9 +4,9 @@
 
 namespace jv {
 
-// At creation, scales the canvas on its node and zooms the canvas's camera so that at least MinWidth by
-// MinHeight canvas units are seen, and makes the canvas cover the view. Reads the fields `Scale`, `MinWidth`
-// and `MinHeight`.
+// At creation, and again whenever the screen changes its shape, scales the canvas on its node and zooms the
+// canvas's camera so that at least MinWidth by MinHeight canvas units are seen, and makes the canvas cover
+// the view. Reads the fields `Scale`, `MinWidth` and `MinHeight`.
 class CanvasScalerAdjust : public Component {
  public:
   void Read(ComponentFields& fields) override;
@@ -16,6 +16,9 @@ class CanvasScalerAdjust : public Component {
   float Scale = 0.01f;
   float MinWidth = 768;
   float MinHeight = 1280;
+
+ private:
+  void Fit();
 };
 
 }  // namespace jv

@@ -1,6 +1,7 @@
 #include "game/core/MainScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/animation/Tweens.h"
@@ -56,6 +57,7 @@ void MainScene::OnCreate() {
   SceneBase::OnCreate();
   ccFPS->SetActive(false);
   ResetMoveRange();
+  Screen::onReshape.Add(this, &MainScene::ResetMoveRange);
   RefreshSignMark();
   GameManager::mainScene = this;
   LocalizeTexts();
@@ -188,7 +190,15 @@ void MainScene::MainSceneNewGuide() {
     GuidePromptPanel::ShowPanel(*ccPopupLayerTransform);
 }
 
-void MainScene::ResetMoveRange() { moveRange = PanRangeFor(Screen::width(), Screen::height()); }
+void MainScene::ResetMoveRange() {
+  moveRange = PanRangeFor(Screen::width(), Screen::height());
+  // A screen made wider leaves the village less room, and no edge of it may show.
+  Transform& village = ccGameInter->transform;
+  if (std::abs(village.anchoredPosition.x) <= moveRange && std::abs(originScenePosX) <= moveRange) return;
+  Tweens::Kill(*ccGameInter);
+  originScenePosX = std::clamp(village.anchoredPosition.x, -moveRange, moveRange);
+  village.anchoredPosition.x = originScenePosX;
+}
 
 void MainScene::BindPanning() {
   ccTouchLayer_UGUIEvent->onBeginDrag.Add(this, &MainScene::OnTouchLayerDragBegin);

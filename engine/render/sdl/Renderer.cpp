@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <vector>
+
 #include "engine/core/Immortal.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
@@ -27,12 +29,43 @@ void SetDrawColor(Color color) {
 
 }  // namespace
 
-void Renderer::Present(Vec2 corner) {
+void Renderer::Present(Vec2 corner, const Texture* surround) {
   SetDrawColor(kBlack);
   SDL_RenderClear(sdl::Renderer());
+  if (surround) DrawSurround(*surround);
   if (const Camera* camera = Camera::Main()) Draw(*camera, corner, Screen::size());
   SDL_RenderPresent(sdl::Renderer());
   Texture::UploadAhead();
+}
+
+void Renderer::DrawSurround(const Texture& surround) {
+  SDL_Renderer* renderer = sdl::Renderer();
+  glm::ivec2 window, tile;
+  SDL_GetRendererOutputSize(renderer, &window.x, &window.y);
+  if (Vec2(window) == Screen::size()) return;
+  auto* texture = static_cast<SDL_Texture*>(surround.Prepare(0));
+  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &tile.x, &tile.y) != 0) return;
+
+  // From the middle out, so that the two sides mirror each other.
+  const glm::ivec2 first = window / 2 - tile * ((window / 2 + tile - 1) / tile);
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  const SDL_Color white{255, 255, 255, 255};
+  for (int y = first.y; y < window.y; y += tile.y) {
+    for (int x = first.x; x < window.x; x += tile.x) {
+      const int base = static_cast<int>(vertices.size());
+      for (const glm::ivec2 corner :
+           {glm::ivec2(0, 0), glm::ivec2(1, 0), glm::ivec2(0, 1), glm::ivec2(1, 1)}) {
+        const glm::ivec2 at = glm::ivec2(x, y) + corner * tile;
+        vertices.push_back({{static_cast<float>(at.x), static_cast<float>(at.y)},
+                            white,
+                            {static_cast<float>(corner.x), static_cast<float>(corner.y)}});
+      }
+      indices.insert(indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+    }
+  }
+  SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
 }
 
 Bitmap Renderer::Snapshot(const Camera& camera, int width, int height) {

@@ -14,13 +14,17 @@ namespace {
 
 using DisplayComponentsTest = EngineTest;
 
-TEST_F(DisplayComponentsTest, TheCanvasCoversTheViewAndIsNeverSmallerThanTheDesign) {
-  const std::pair<Vec2, Vec2> cases[] = {
-      {{1536, 2048}, {960, 1280}}, {{1080, 1920}, {768, 1365}}, {{1080, 2520}, {768, 1792}}};
+// A window that is resized gives the screen new shapes while the canvas lives.
+TEST_F(DisplayComponentsTest, TheCanvasCoversTheViewAndIsNeverSmallerThanTheDesignAtEveryShape) {
+  const std::pair<Vec2, Vec2> cases[] = {{{1536, 2048}, {960, 1280}},
+                                         {{1080, 1920}, {768, 1365}},
+                                         {{1080, 2520}, {768, 1792}},
+                                         {{768, 1024}, {960, 1280}}};
   const Camera& camera = Make(R"({"components": {"Camera": {}}})").RequireComponent<Camera>();
+  Screen::SetSize(1080, 1920);
+  const Node& canvas = Make(R"({"components": {"Canvas": {}, "CanvasScalerAdjust": {}}})");
   for (const auto& [screen, size] : cases) {
     Screen::SetSize(screen.x, screen.y);
-    const Node& canvas = Make(R"({"components": {"Canvas": {}, "CanvasScalerAdjust": {}}})");
     EXPECT_EQ(canvas.transform.rect().size(), size);
     EXPECT_EQ(canvas.transform.localScale, Vec3(0.01f));
     EXPECT_NEAR(camera.orthographicSize, size.y / 200, 0.005);

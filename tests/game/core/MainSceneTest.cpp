@@ -68,6 +68,22 @@ TEST_F(MainSceneTest, NoEdgeOfThePictureAndNoneOfTheHiddenMenuShowsOnAnyScreen) 
   }
 }
 
+// A desktop window can change the screen's shape while the village lies panned to its edge.
+TEST_F(MainSceneTest, NoEdgeOfThePictureShowsWhenTheScreenChangesItsShape) {
+  Screen::SetSize(1080, 2520);
+  Enter(kQuietStep);
+  Pan(80, 4);
+  for (const int height : {1920, 1440, 2520}) {
+    SCOPED_TRACE(height);
+    Screen::SetSize(1080, height);
+    RunFrames();
+    const Rect screen{Vec2(0), Screen::size()};
+    EXPECT_EQ(OnScreen(Named("Map")).Intersection(screen), screen);
+    Pan(-80, 4);
+    EXPECT_EQ(OnScreen(Named("Map")).Intersection(screen), screen);
+  }
+}
+
 TEST_F(MainSceneTest, BadgesCatchUpWhenTheMenuReturnsAndWhenTheLastPopupCloses) {
   GameManager::SetJade(0);
   Enter(kQuietStep);
