@@ -28,6 +28,11 @@ TEST(PolygonsTest, TriangulationBeginsAtTheLeftmostVertex) {
   EXPECT_EQ(triangles, (std::vector{0, 1, 3, 3, 1, 2}));
   EXPECT_TRUE(KwUtils::Polygon2Triangles2D(Polygon{{0, 2}, {4, 0}, {1, 2}, {4, 4}}, triangles));
   EXPECT_EQ(triangles, (std::vector{0, 1, 2, 0, 2, 3}));
+  // The first ear holds vertices 0 and 1: the outline is split along the diagonal to 0, the nearer to the
+  // ear's tip, though 1 lies deeper in the ear.
+  EXPECT_TRUE(KwUtils::Polygon2Triangles2D(Polygon{{16, 22}, {19, 20}, {27, 28}, {29, 25}, {2, 9}, {7, 24}},
+                                           triangles));
+  EXPECT_EQ(triangles, (std::vector{4, 5, 0, 4, 0, 1, 4, 1, 3, 3, 1, 2}));
   EXPECT_FALSE(KwUtils::Polygon2Triangles2D(Polygon{{0, 0}, {1, 1}}, triangles));
   EXPECT_TRUE(triangles.empty());
 
