@@ -144,6 +144,7 @@ class GameManager : public LocalizedTexts {
   static void MendResources();
   static void MendGuide();
   static void LoadSignin();
+  static void MendSignin();
 
   inline static int sSigninTimes = 0;
   inline static std::int64_t sNextSigninTime = 0;

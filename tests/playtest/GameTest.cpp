@@ -28,6 +28,13 @@ std::string GameTest::Saved(const std::string& key) const {
   return save[key].is_string() ? save[key].get<std::string>() : save[key].dump();
 }
 
+int GameTest::Run::Logged(std::string_view text) const {
+  int lines = 0;
+  std::istringstream stream(log);
+  for (std::string line; std::getline(stream, line);) lines += line.find(text) != std::string::npos ? 1 : 0;
+  return lines;
+}
+
 GameTest::Run GameTest::Play(const std::string& script, const std::string& options) const {
   Run run = Try(script, options);
   EXPECT_EQ(run.status, 0) << run.log;

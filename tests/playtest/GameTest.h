@@ -18,6 +18,9 @@ class GameTest : public testing::Test {
     // The lines of standard output, and standard error.
     std::vector<std::string> answers;
     std::string log;
+
+    // How many lines of the log hold the text.
+    int Logged(std::string_view text) const;
   };
 
   // Replaces the save with this JSON object.

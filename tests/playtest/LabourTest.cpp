@@ -41,6 +41,20 @@ TEST_F(LabourTest, RiceGrowsBackToItsCapBetweenStarts) {
                 "--time 2026-03-05T20:00:00");
 }
 
+TEST_F(LabourTest, ARiceClockThatRanAheadStartsAgainAndMovingTheClockBackPaysNothing) {
+  // A day ahead of the driver's clock.
+  GiveVeteranSave(R"({"FoodCount": 0, "LastReward": "826106400"})");
+  const std::string reopen = "tap WorkPanel/closeBtn\nwait 1\ntap workBtn\nwait 1.5\n";
+  const Run run = PlayInVillage("tap workBtn\nwait 1.5\ntext foodTime\nclock 1500\n" + reopen +
+                                "expect pref FoodCount = 10\nclock -1500\n" + reopen +
+                                "expect pref FoodCount = 10\ntext foodTime");
+  for (const std::string& countdown : run.answers) {
+    EXPECT_TRUE(countdown.starts_with("9:5") || countdown == "10:00") << countdown;
+  }
+  EXPECT_EQ(run.Logged("food clock"), 2);
+  PlayInVillage("tap workBtn\nwait 1.5\nexpect pref FoodCount = 10");
+}
+
 TEST_F(LabourTest, ThePanelOpensOnceCoversTheVillageAndGivesItBack) {
   GiveVeteranSave();
   PlayInVillage(R"(

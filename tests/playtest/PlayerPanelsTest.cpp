@@ -96,6 +96,25 @@ TEST_F(PlayerPanelsTest, TheCountdownTurnsIntoTheNextGiftAtMidnight) {
   EXPECT_TRUE(run.answers[0].starts_with("01:01:5")) << run.answers[0];
 }
 
+TEST_F(PlayerPanelsTest, AGiftTakenUnderAClockAYearAheadIsDueAtTheNextMidnightOfTheRightTime) {
+  GiveVeteranSave(R"({"2027-03-05": 0})");
+  PlayInVillage("tap SignPanel/get\nwait 2", "--time 2027-03-05T10:00:00");
+  const Run run = PlayInVillage(R"(
+    tap homeSet
+    wait 1
+    tap signBtn
+    wait 1.5
+    expect shown SignPanel/get = false
+    text remainingTimeCount
+    clock 50400
+    wait 1
+    tap SignPanel/get
+    expect pref __signin__times__ = 2)");
+  ASSERT_EQ(run.answers.size(), 1u);
+  EXPECT_TRUE(run.answers[0].starts_with("13:59:5")) << run.answers[0];
+  EXPECT_EQ(run.Logged("due at midnight"), 1);
+}
+
 TEST_F(PlayerPanelsTest, AGiftThatFallsDueUnderTheHomeMenuOpensOnePopup) {
   GiveVeteranSave();
   PlayInVillage(R"(

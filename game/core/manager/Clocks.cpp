@@ -42,6 +42,19 @@ void GameManager::LoadSignin() {
   sNextSigninTime = static_cast<std::int64_t>(ReadInstant(kNextSigninKey));
   sSigninTimes =
       Preferences::GetIntWithin(kSigninTimesKey, 0, 0, static_cast<int>(SigninTemplate::Dic().size()));
+  MendSignin();
+}
+
+// A gift is never further away than the next midnight. One taken under a clock that ran ahead, and has since
+// been put right, would otherwise wait for as long as the clock was wrong.
+void GameManager::MendSignin() {
+  const std::int64_t midnight = nextDay00Time();
+  if (sNextSigninTime <= midnight) return;
+  Log::Warning("The next gift was due {} s after the next midnight; it is due at midnight.",
+               sNextSigninTime - midnight);
+  sNextSigninTime = midnight;
+  Preferences::SetString(kNextSigninKey, std::to_string(sNextSigninTime));
+  Preferences::Save();
 }
 
 int GameManager::signinTimes() { return sSigninTimes; }
@@ -56,6 +69,7 @@ void GameManager::SetSigninTimes(int times) {
 }
 
 int GameManager::signinRemainingTimes() {
+  MendSignin();
   return static_cast<int>(std::clamp<std::int64_t>(sNextSigninTime - nowTime(), 0, INT_MAX));
 }
 

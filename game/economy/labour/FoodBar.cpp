@@ -22,6 +22,16 @@ constexpr float kBarTime = 0.5f;
 
 double Now() { return GPFUtils::GetSecondsFormZeroYear(); }
 
+// A clock ahead of now was counted under a wrong time that has since been put right. Left there, it would
+// hold back every unit for as long as the time was wrong, so it starts again now.
+double ClockNoLaterThan(double now) {
+  const double clock = GameManager::GetTimeLastReward();
+  if (clock <= now) return clock;
+  Log::Warning("The food clock was {} s ahead of the device's time; it starts again now.", clock - now);
+  GameManager::SaveTimeLastReward(now);
+  return now;
+}
+
 }  // namespace
 
 void FoodBar::OnCreate() {
@@ -37,10 +47,10 @@ void FoodBar::OnCreate() {
 }
 
 void FoodBar::ResetFoodTimeAndCount() {
-  const double clock = GameManager::GetTimeLastReward();
+  const double now = Now();
+  const double clock = ClockNoLaterThan(now);
   if (clock == kStopped) return AddFoodCountRefreshBar(0, false);
 
-  const double now = Now();
   const FoodClock::Accrual accrual = mClock.AccruedSince(clock, now);
   Log::Info("<color=yellow>后台经历的时间:{0},应该增长的Food值:{1}</color>", now - clock, accrual.periods);
   if (accrual.food < 1) return AddFoodCountRefreshBar(0, false);
@@ -63,7 +73,7 @@ void FoodBar::JudgeIsNeedCountDown() {
 
 void FoodBar::RefreshFoodTime() {
   const double now = Now();
-  const double clock = GameManager::GetTimeLastReward();
+  const double clock = ClockNoLaterThan(now);
   double seconds = mClock.SecondsLeft(clock, now);
 
   if (seconds <= 1) {

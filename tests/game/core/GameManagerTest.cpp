@@ -96,8 +96,11 @@ TEST_F(GameManagerTest, ASigninLastsUntilMidnight) {
   EXPECT_FALSE(GameManager::canSignin());
   WallClock::Set(day + 24h);
   EXPECT_TRUE(GameManager::canSignin());
+  // A clock set back waits for its own next midnight, and no longer.
   WallClock::Set(local_days(1900y / January / 1));
-  EXPECT_EQ(GameManager::signinRemainingTimes(), INT_MAX);
+  EXPECT_EQ(GameManager::signinRemainingTimes(), 86400);
+  EXPECT_EQ(Saved("__next_signin_time__"), "59926694400");
+  EXPECT_EQ(Logged("due at midnight"), 1);
 }
 
 TEST_F(GameManagerTest, GuideStepsCompleteOnlyInTurnAndEachInOneSave) {

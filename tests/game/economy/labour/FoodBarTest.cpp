@@ -64,11 +64,12 @@ TEST_F(FoodBarTest, GrantsEveryPeriodThatPassedWhileTheGameWasPaused) {
   EXPECT_EQ(Saved("LastReward"), "0");
 }
 
-TEST_F(FoodBarTest, AClockThatWasSetBackAddsNothingAndStays) {
+TEST_F(FoodBarTest, AClockThatWasSetBackAddsNothingAndStartsAgainNow) {
   OpenAfter(-600, 10);
   EXPECT_EQ(TextOf("foodCount"), "10/100");
-  EXPECT_EQ(ClockMovedBy(), 0);
-  EXPECT_EQ(TextOf("foodTime"), "10:58");
+  EXPECT_EQ(ClockMovedBy(), -599);
+  EXPECT_EQ(TextOf("foodTime"), "0:59");
+  EXPECT_EQ(Logged("food clock"), 1);
 }
 
 }  // namespace
