@@ -26,6 +26,7 @@ constexpr float kRewardWaitSeconds = 2;
 void KwApplication::OnCreate() {
   node().name = kNodeName;
   mIsTapticImpactOpened = Preferences::GetInt(kHapticsKey, 1) == 1;
+  LastIapProductIdentifier = Preferences::GetString(kPurchaseAskedKey);
   node().AddComponent<MoreGameManager>().Setup(Settings::Get().promotionApiKey,
                                                std::string(NameOf(channel())));
   node().AddComponent<Sound2D>();
@@ -74,6 +75,14 @@ bool KwApplication::IapHasPurchased(const std::string& productIdentifier) const 
 void KwApplication::RecordPurchase(const std::string& productIdentifier) {
   if (productIdentifier.empty()) return;
   Preferences::SetInt(productIdentifier, 1);
+  Preferences::Save();
+}
+
+bool KwApplication::IapUnanswered() { return !Preferences::GetString(kPurchaseAskedKey).empty(); }
+
+void KwApplication::RecordPurchaseAsked(const std::string& productIdentifier) {
+  LastIapProductIdentifier = productIdentifier;
+  Preferences::SetString(kPurchaseAskedKey, productIdentifier);
   Preferences::Save();
 }
 

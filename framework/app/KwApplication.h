@@ -95,10 +95,13 @@ class KwApplication : public Component, public KwTypes {
                                                    int isPaid, Completion completed) = 0;
   virtual AdConfig GetAvidlyAdConfigWithPlacementID(const std::string& placementID) = 0;
 
-  // Purchases. The completion of `IapBuy` runs at most once: at once, much later, or never.
+  // Purchases. The completion of `IapBuy` runs at most once: at once, much later, or never. The product asked
+  // for stays in the save until its answer comes, which a store may send only after a restart: the next run's
+  // `IapAwaitUnfinished` then names who hears it, unless a new purchase is asked for first.
   virtual bool IapCanBuy() = 0;
   virtual void SyncNetIapProducts() = 0;
   virtual void IapBuy(const std::string& productIdentifier, PurchaseCompletion completed) = 0;
+  virtual void IapAwaitUnfinished(PurchaseCompletion completed) = 0;
   virtual void IapRestore(RestoreCompletion completed) = 0;
   bool IapHasPurchased(const std::string& productIdentifier) const;
   const IapCatalogue::List& IapProdcuts() { return mCatalogue.products(); }
@@ -174,9 +177,15 @@ class KwApplication : public Component, public KwTypes {
   bool OnMessage(std::string_view name, const std::optional<std::string>& argument) override;
   // Stores the product as bought, and saves.
   static void RecordPurchase(const std::string& productIdentifier);
+  // Makes the product the one asked for, in the save too, before the request leaves.
+  void RecordPurchaseAsked(const std::string& productIdentifier);
+  // Whether the save holds a request that no answer has reached yet.
+  static bool IapUnanswered();
 
  private:
   friend class NativeAnswers;
+
+  static constexpr const char* kPurchaseAskedKey = "LastIapProductIdentifier";
 
   Task FetchCountryCode();
   Task FetchRemoteParams();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/host/Device.h"
+#include "engine/storage/Preferences.h"
 
 namespace jv {
 namespace {
@@ -60,6 +61,7 @@ void KwApplicationStandaloneImp::InitAvidlyAdConfigWithGameAccountId(const std::
 
 void KwApplicationStandaloneImp::IapBuy(const std::string& productIdentifier, PurchaseCompletion completed) {
   if (!completed) return;
+  const Preferences::Batch oneSave;
   RecordPurchase(productIdentifier);
   completed(true, productIdentifier, "");
 }

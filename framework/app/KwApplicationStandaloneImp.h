@@ -32,7 +32,9 @@ class KwApplicationStandaloneImp : public KwApplication {
 
   bool IapCanBuy() override { return true; }
   void SyncNetIapProducts() override {}
+  // Every purchase succeeds at once, so none is ever unfinished.
   void IapBuy(const std::string& productIdentifier, PurchaseCompletion completed) override;
+  void IapAwaitUnfinished(PurchaseCompletion) override {}
   void IapRestore(RestoreCompletion completed) override;
 
   void AnalyticsCustom(const std::string&, const std::optional<AnalyticsParameters>&) override {}

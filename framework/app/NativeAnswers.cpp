@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
 #include "framework/app/BridgeMessage.h"
 #include "framework/app/KwApplication.h"
 
@@ -13,6 +14,15 @@ void LogArrival(std::string_view name, std::string_view detail = {}) { Log::Info
 
 void IgnoreMalformed(std::string_view name, const std::string& text) {
   Log::Warning("{} is ignored: \"{}\" has a missing or malformed field.", name, text);
+}
+
+// A restored product is stored under its identifier, which must therefore never name anything else.
+bool Sold(KwApplication& app, const std::string& product) {
+  const auto& products = app.IapProdcutsMap();
+  const bool sold = products.find(product) != products.end();
+  if (!sold)
+    Log::Warning("A restored purchase of \"{}\" is ignored: the catalogue has no such product.", product);
+  return sold;
 }
 
 }  // namespace
@@ -58,12 +68,18 @@ bool NativeAnswers::HandleAdvert(KwApplication& app, std::string_view name) {
 bool NativeAnswers::HandlePurchase(KwApplication& app, std::string_view name, const std::string& text) {
   // A copy, because a subscriber may start the next purchase.
   const std::string requested = app.LastIapProductIdentifier;
+  // The answer, the purchase that it records and what the subscribers credit for it make one save: a kill can
+  // then neither lose the goods nor leave the request to be paid for again.
+  const Preferences::Batch oneSave;
+  const auto answered = [] { Preferences::SetString(KwApplication::kPurchaseAskedKey, ""); };
   if (name == "callback_completeTransaction") {
     LogArrival(name, fmt::format(": [{}] {}", requested, text));
+    answered();
     KwApplication::RecordPurchase(requested);
     app.onIapPurchased(true, requested, text);
   } else if (name == "callback_failedTransaction") {
     LogArrival(name);
+    answered();
     app.onIapPurchased(false, requested, "");
   } else if (name == "callback_restoreTransaction") {
     LogArrival(name, ":" + text);
@@ -72,7 +88,7 @@ bool NativeAnswers::HandlePurchase(KwApplication& app, std::string_view name, co
     const auto receipt = message.Text(1);
     if (product.empty() || !receipt) {
       IgnoreMalformed(name, text);
-    } else {
+    } else if (Sold(app, product)) {
       KwApplication::RecordPurchase(product);
       app.onIapRestored(product, *receipt);
     }

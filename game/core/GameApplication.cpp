@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/config/Sound2DKey2AudioProxy.h"
 #include "game/core/config/Tables.h"
+#include "game/panels/store/Packs.h"
 
 namespace jv {
 namespace {
@@ -69,6 +70,7 @@ void GameApplication::StartUp() {
   Pointer::multiTouchEnabled = false;
   _instance->RegisterLocalNotification();
   GameManager::Init();
+  _instance->IapAwaitUnfinished(DeliverUnfinishedPurchase);
   ScheduleFirstSceneChange(_instance->node());
   GameManager::TarnDataCreateRole();
   GameManager::Track("UEvent_Login");

@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include "game/core/OwedReward.h"
 #include "game/core/config/Tables.h"
 
 namespace jv {
@@ -11,6 +12,7 @@ void GameManager::Init() {
   LoadSignin();
   MendResources();
   MendGuide();
+  OwedReward::PayAll();
 }
 
 std::string GameManager::KM(int number) {

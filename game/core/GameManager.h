@@ -40,7 +40,8 @@ class GameManager : public LocalizedTexts {
   inline static Event<> onSignin;
   inline static std::function<void()> onAdsRemoved;
 
-  // Reads the common row and the sign-in state, and mends what a damaged save got wrong. Runs once.
+  // Reads the common row and the sign-in state, mends what a damaged save or a wrong clock got wrong, and
+  // credits the rewards that the last run left on their way. Runs once.
   static void Init();
 
   // Resources. Nothing checks the balance, and sums stop at the ends of the integer range.

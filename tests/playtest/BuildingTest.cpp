@@ -43,11 +43,15 @@ TEST_F(BuildingTest, TheHappinessOfAStepIsPaidOnceHoweverItIsInterrupted) {
       "wait 3",                                 // a quit while the hearts fly
       "wait 1.5\nfocus off\ncrash",             // killed in the background
       "wait 1.5\nfocus off\nfocus on\nwait 6",  // back from the background
+      "crash",                                  // killed as the panel slides out
+      "wait 3\ncrash",                          // killed while the hearts fly
   };
   for (const char* interruption : interruptions) {
     SCOPED_TRACE(interruption);
     GiveVeteranSave(R"({"jade": 1000000, "happiness": 0})");
     PlayInVillage(std::string("tap buildBtn\nwait 2\ntap infoUpgrade\n") + interruption);
+    // The next start pays what is owed, and only that.
+    Play("wait 1");
     EXPECT_EQ(Saved("Build01"), "2");
     EXPECT_EQ(Saved("happiness"), std::to_string(BuildTemplate::Require(1001).happiness));
   }

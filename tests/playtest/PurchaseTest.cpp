@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/core/config/Tables.h"
 #include "tests/playtest/GameTest.h"
 
@@ -79,7 +81,7 @@ TEST_F(PurchaseTest, FoodIsCreditedWhenItLandsAndInputIsOffUntilThen) {
 }
 
 TEST_F(PurchaseTest, LeavingDuringTheFoodsFlightLosesNothingAndPaysNothingTwice) {
-  for (const std::string ending : {"", "focus off\ncrash", "focus off\nfocus on\nwait 4"}) {
+  for (const std::string ending : {"", "focus off\ncrash", "focus off\nfocus on\nwait 4", "crash"}) {
     GiveVeteranSave(R"({"FoodCount": 0})");
     CallsInStore(R"(
       tap foodGrid/item01
@@ -87,7 +89,22 @@ TEST_F(PurchaseTest, LeavingDuringTheFoodsFlightLosesNothingAndPaysNothingTwice)
       wait 0.5
       expect pref FoodCount = 0
       )" + ending);
+    // The next start pays what is owed, and only that.
+    Play("answer callback_completeTransaction receipt\nwait 1");
     EXPECT_EQ(Saved("FoodCount"), std::to_string(food.Count)) << ending;
+  }
+}
+
+TEST_F(PurchaseTest, AnAnswerAfterARestartPaysItsPackOnce) {
+  for (const StoreTemplate* pack : {&jade, &food}) {
+    GiveVeteranSave(R"({"jade": 0, "FoodCount": 0})");
+    CallsInStore(fmt::format("tap {}Grid/item{}\ncrash", pack->key.substr(0, 4), pack->key.substr(4)));
+    const std::string answer = "answer callback_completeTransaction receipt\nwait 1\n";
+    const Run late = Play(answer + answer + "expect shown WaittingDialog = false\ncrash");
+    Play(answer);
+    EXPECT_EQ(Saved(pack->key.starts_with("jade") ? "jade" : "FoodCount"), std::to_string(pack->Count));
+    EXPECT_EQ(Saved(pack->iapID), "1");
+    EXPECT_EQ(std::ranges::count(late.answers, "java UBridge." + Purchase(*pack, "True")), 1);
   }
 }
 
@@ -110,8 +127,9 @@ TEST_F(PurchaseTest, AnUnansweredRequestBlocksTheStoreAndAFailureFreesIt) {
 }
 
 TEST_F(PurchaseTest, TheFoodShortagePopupStaysAfterAFailureAndPaysOnceAfterASuccess) {
-  // The second ending quits while the popup is still closing.
-  for (const std::string ending : {"wait 2\nexpect shown NotEnoughPanel = false", "wait 0.1"}) {
+  // The others quit, or are killed, while the popup is still closing.
+  for (const std::string ending :
+       {"wait 2\nexpect shown NotEnoughPanel = false", "wait 0.1", "wait 0.1\ncrash"}) {
     GiveVeteranSave(R"({"FoodCount": 0})");
     const auto calls = Calls(R"(
       tap workBtn
@@ -126,6 +144,7 @@ TEST_F(PurchaseTest, TheFoodShortagePopupStaysAfterAFailureAndPaysOnceAfterASucc
       answer callback_completeTransaction receipt
       )" + ending);
     EXPECT_EQ(calls, Request(food, Request(food)));
+    Play("wait 1");
     EXPECT_EQ(Saved("FoodCount"), std::to_string(food.Count)) << ending;
   }
 }

@@ -60,10 +60,15 @@ TEST_F(TechnologyTest, JavaHearsThePriceAndThenTheStudy) {
                   track + "UEvent_Science, ID#%#3002#%#Cost#%#" + price + ")"));
 }
 
-TEST_F(TechnologyTest, QuittingWhileTheHappinessFliesLosesNothing) {
-  GiveJade(row.jadeCount);
-  PlayInDetail("tap TechnologyInfo/study\nwait 0.4\nexpect pref happiness = 0");
-  EXPECT_EQ(Saved("happiness"), std::to_string(row.happiness));
+TEST_F(TechnologyTest, LeavingWhileTheHappinessFliesLosesNothingAndPaysNothingTwice) {
+  // A quit, and a kill that the next start makes good.
+  for (const char* ending : {"", "crash"}) {
+    GiveJade(row.jadeCount);
+    PlayInDetail(fmt::format("tap TechnologyInfo/study\nwait 0.4\nexpect pref happiness = 0\n{}", ending));
+    Play("wait 1");
+    EXPECT_EQ(Saved("happiness"), std::to_string(row.happiness)) << ending;
+    EXPECT_EQ(Saved("jade"), "0") << ending;
+  }
 }
 
 TEST_F(TechnologyTest, OneJadeShortSpendsNothingAndLeadsToLabour) {

@@ -2,7 +2,8 @@
 """Kills the game with SIGKILL at random moments of the monkey's play, and checks each next start.
 
 The driver's journal tells of every save as it begins. The next start must find the last of them or the one
-before it, and from each save to the next the jade taken must be the price of the levels gained.
+before it, with what that save owed credited, and from each save to the next the jade taken must be the price
+of the levels gained.
 """
 
 import argparse
@@ -24,6 +25,8 @@ LONGEST_PLAY_SECONDS = 0.6
 SAVE_LINE = "write prefs.json "
 # A start sets these two by itself, and the last is not a whole number.
 NOT_PROGRESS = {"PlayerID", "TarnDataCreateRole", "_kw_total_online_time_"}
+# What a save owes that was still on its way to a counter, the counter, and where that counter starts.
+OWED = {"OwedHappiness": ("happiness", saves.STARTING_HAPPINESS), "OwedFood": ("FoodCount", saves.STARTING_FOOD)}
 
 
 class Failure(Exception):
@@ -55,16 +58,28 @@ def check_prices(before, after):
         raise Failure(f"a save takes {taken} jade for levels worth {price}:\n{before}\n{after}")
 
 
+def settled(save):
+    """The save as a start leaves it, which credits what the save owed."""
+    if not any(save.get(key, 0) for key in OWED):
+        return save
+    save = dict(save)
+    for key, (counter, start) in OWED.items():
+        save[counter] = min(save.get(counter, start) + save.get(key, 0), 2**31 - 1)
+        save[key] = 0
+    return save
+
+
 def check_next_start(command, candidates):
     """Returns the candidate that the game starts with, the latest if they look the same."""
-    keys = sorted(set().union(*candidates) - NOT_PROGRESS)
+    keys = sorted(set().union(*candidates, *map(settled, candidates)) - NOT_PROGRESS)
     script = "".join(f"pref {key}\n" for key in keys) + "tidy\n"
     run = subprocess.run(command, input=script, capture_output=True, text=True)
     if run.returncode != 0 or "can't be read" in run.stderr:
         raise Failure(f"the next start failed:\n{run.stderr}")
-    found = run.stdout.splitlines()
+    # What Java hears, when it is there, is no answer to the script.
+    found = [line for line in run.stdout.splitlines() if not line.startswith("java ")]
     for save in reversed(candidates):
-        if found == [str(save.get(key, "none")) for key in keys]:
+        if found == [str(settled(save).get(key, "none")) for key in keys]:
             return save
     raise Failure(f"the next start found {dict(zip(keys, found))}, which is none of {candidates}")
 
@@ -85,14 +100,15 @@ def kill_repeatedly(driver, seed, kills):
             except Failure as failure:
                 print(f"{' '.join(command)}\nfrom {json.dumps(save)}\n{failure}", flush=True)
                 return tally + Counter(failures=1)
-            tally.update({"kills": 1, "saves": len(history) - 1, "saves-cut-short": found is not history[-1]})
+            tally.update({"kills": 1, "saves": len(history) - 1, "saves-cut-short": found is not history[-1],
+                          "starts-that-credit": found is not settled(found)})
             save = json.loads((folder / "prefs.json").read_text())
     return tally
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("driver", type=Path, help="playtest")
+    parser.add_argument("driver", type=Path, help="playtest or playtest-android")
     parser.add_argument("--kills", type=int, default=1000)
     parser.add_argument("--jobs", type=int, default=1)
     options = parser.parse_args()

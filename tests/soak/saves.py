@@ -25,7 +25,7 @@ def read_prices():
 
 # For each building and branch: what it costs to leave each level for the next.
 PRICES = read_prices()
-STARTING_JADE = int(rows("CommonConfigTemplate")[0][1])
+STARTING_JADE, STARTING_FOOD, STARTING_HAPPINESS = map(int, rows("CommonConfigTemplate")[0][1:4])
 
 
 def at_guide_step(step):

@@ -27,9 +27,16 @@ void KwApplicationAndroidImp::IapBuy(const std::string& productIdentifier, Purch
   if (!CanIapByRemote) return;
   WaittingDialog::Show();
   _purchasedCallback = std::move(completed);
-  LastIapProductIdentifier = productIdentifier;
+  RecordPurchaseAsked(productIdentifier);
   Await(onIapPurchased, &Self::onIapPurchasedCallback);
   mJavaClassUBridge.CallStatic("RequestBuy", {LastIapProductIdentifier});
+}
+
+void KwApplicationAndroidImp::IapAwaitUnfinished(PurchaseCompletion completed) {
+  if (!IapUnanswered() || _purchasedCallback) return;
+  Log::Info("The purchase of {} is still unanswered.", LastIapProductIdentifier);
+  _purchasedCallback = std::move(completed);
+  Await(onIapPurchased, &Self::onIapPurchasedCallback);
 }
 
 void KwApplicationAndroidImp::onIapPurchasedCallback(bool success, const std::string& productIdentifier,

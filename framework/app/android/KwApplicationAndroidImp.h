@@ -37,6 +37,7 @@ class KwApplicationAndroidImp : public KwApplication {
   bool IapCanBuy() override { return CanIapByRemote; }
   void SyncNetIapProducts() override;
   void IapBuy(const std::string& productIdentifier, PurchaseCompletion completed) override;
+  void IapAwaitUnfinished(PurchaseCompletion completed) override;
   void IapRestore(RestoreCompletion completed) override;
 
   void AnalyticsCustom(const std::string& eventName,

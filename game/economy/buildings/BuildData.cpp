@@ -8,6 +8,7 @@
 #include "framework/timing/Schedule.h"
 #include "framework/ui/EventTriggerListener.h"
 #include "game/core/GameManager.h"
+#include "game/core/OwedReward.h"
 #include "game/core/RewardInFlight.h"
 #include "game/core/ui/SkeletalEffects.h"
 
@@ -78,7 +79,7 @@ void BuildData::Build(int level, Callback callback, bool isInit, int happinessCo
 void BuildData::EarnHappiness(int happinessCount) {
   if (mCreditHappiness) return;
   mCreditHappiness =
-      RewardInFlight::Carry(gameObject, [happinessCount] { GameManager::AddHappiness(happinessCount); });
+      RewardInFlight::Carry(gameObject, OwedReward::Owe(OwedReward::Resource::Happiness, happinessCount));
 }
 
 void BuildData::PlayParticleSystem() {

@@ -142,8 +142,8 @@ void BuildPanel::BuyStep() {
     const Preferences::Batch oneSave;
     GameManager::ReduceJade(step.jadeCount, GameManager::CoinChangeType::Build);
     GameManager::AddBuildLevel(currentBuildItem->key);
+    mainScene->ccBuildManager_BuildManager->EarnHappiness(step);
   }
-  mainScene->ccBuildManager_BuildManager->EarnHappiness(step);
 
   mainScene->SetEventSystemEnable(false);
   auto raise = [this, &step, level = currentBuildItem->level()] {

@@ -7,6 +7,7 @@
 #include "framework/ui/CustomButton.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainScene.h"
+#include "game/core/OwedReward.h"
 #include "game/core/RewardInFlight.h"
 #include "game/core/config/Tables.h"
 #include "game/core/guide/GuideFinger.h"
@@ -29,13 +30,13 @@ const ComponentType<WorkPanel> kType("WorkPanel");
 
 void SetInput(bool on) { GameManager::mainScene->SetEventSystemEnable(on); }
 
-// Food in flight may outlive the bar that it was meant for.
-Callback FoodCredit(Ref<FoodBar> bar, int count, bool judgeCountDown) {
-  return [bar, count, judgeCountDown] {
+// Food in flight is owed by the save, and may outlive the bar that it was meant for.
+Callback OwedFood(Ref<FoodBar> bar, int count, bool judgeCountDown) {
+  return OwedReward::Owe(OwedReward::Resource::Food, count, [bar, count, judgeCountDown] {
     if (!bar) return GameManager::AddFoodCount(count);
     if (judgeCountDown) return bar->AddAndJudge(count, false);
     bar->AddFoodCountRefreshBar(count, false);
-  };
+  });
 }
 
 void UEventLabor(const Payout& payout) {
@@ -134,8 +135,7 @@ void WorkPanel::ShowLuckyDrawResult() {
   if (payout.paysJade()) {
     PlayJadeBurst(node(), payout.animation, shown);
   } else if (payout.paysFood()) {
-    PlayFoodFly(node(), ccfoolBar_FoodBar->node(), FoodCredit(*ccfoolBar_FoodBar, payout.amount, true),
-                shown);
+    PlayFoodFly(node(), ccfoolBar_FoodBar->node(), OwedFood(*ccfoolBar_FoodBar, payout.amount, true), shown);
   } else {
     OnSpinDone();
   }
@@ -165,7 +165,7 @@ void WorkPanel::OfferFood() {
 void WorkPanel::PurchaseFoodCallBack(bool success, NotEnoughPanel& popup) {
   if (!success) return;
   const int count = StoreTemplate::Require("food01").Count;
-  popup.Hide(RewardInFlight::Carry(popup.node(), FoodCredit(*ccfoolBar_FoodBar, count, false)), true);
+  popup.Hide(RewardInFlight::Carry(popup.node(), OwedFood(*ccfoolBar_FoodBar, count, false)), true);
 }
 
 }  // namespace jv

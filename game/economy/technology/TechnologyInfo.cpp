@@ -7,6 +7,7 @@
 #include "framework/ui/CustomButton.h"
 #include "framework/ui/UGUIAtlas.h"
 #include "game/core/GameManager.h"
+#include "game/core/OwedReward.h"
 #include "game/core/config/Tables.h"
 #include "game/core/ui/PressColors.h"
 #include "game/economy/technology/TechnologyPanel.h"
@@ -73,8 +74,8 @@ void TechnologyInfo::OnClickStudy() {
     const Preferences::Batch oneSave;
     GameManager::AddTechTypeLevel(techItem->type);
     GameManager::ReduceJade(row.jadeCount, GameManager::CoinChangeType::Science);
+    GameManager::FlyHappinessFrom(node(), OwedReward::Owe(OwedReward::Resource::Happiness, row.happiness));
   }
-  GameManager::FlyHappinessFrom(node(), [gain = row.happiness] { GameManager::AddHappiness(gain); });
   OnClickCloseButton();
   GameManager::Track("UEvent_Science", {{"ID", row.key}, {"Cost", row.jadeCount}});
 }

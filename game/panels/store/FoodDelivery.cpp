@@ -6,6 +6,7 @@
 #include "framework/util/GPFUtils.h"
 #include "game/core/GameManager.h"
 #include "game/core/MainScene.h"
+#include "game/core/OwedReward.h"
 #include "game/core/RewardInFlight.h"
 #include "game/core/ui/SkeletalEffects.h"
 
@@ -23,7 +24,7 @@ void EnableInput(bool enabled) {
 }  // namespace
 
 void FoodDelivery::Start(int count, Node& panel, Node& counter) {
-  const auto credit = [count] { GameManager::AddFoodCount(count); };
+  const Callback credit = OwedReward::Owe(OwedReward::Resource::Food, count);
   SkeletonGraphic* food = CreateSkeletalEffect("food/food", panel);
   if (!food) {
     credit();

@@ -1,5 +1,8 @@
 #include "game/panels/store/Packs.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "framework/audio/SampleSound2D.h"
 #include "game/core/GameApplication.h"
 #include "game/core/GameManager.h"
@@ -24,6 +27,19 @@ void BuyPack(const StoreTemplate& pack, const std::string& productId, KwTypes::P
   application.SetKeyValue2NativeCode("goldID", pack.iapID);
   application.SetKeyValue2NativeCode("goldPrice", pack.Price);
   application.IapBuy(productId, std::move(answered));
+}
+
+void DeliverUnfinishedPurchase(bool ok, const std::string& productId, const std::string& receipt) {
+  Log::Info("The purchase of {} that the last run asked for is answered: {}, {}.", productId, TextForm(ok),
+            receipt);
+  const auto& packs = StoreTemplate::Dic();
+  const auto pack = std::ranges::find(packs, productId, &StoreTemplate::iapID);
+  if (ok && pack != packs.end() && (*pack)->key.starts_with("jade")) {
+    DeliverJade(**pack, nullptr);
+  } else if (ok && pack != packs.end()) {
+    GameManager::AddFoodCount((*pack)->Count);
+  }
+  GameManager::Track("UEvent_Purchase", {{"Type", productId}, {"result", ok}});
 }
 
 void DeliverJade(const StoreTemplate& pack, Node* from) {

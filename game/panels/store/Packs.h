@@ -23,4 +23,7 @@ void BuyPack(const StoreTemplate& pack, const std::string& productId, KwTypes::P
 // Credits a bought jade pack at once, and flies it to the resource bar if `from` is still there.
 void DeliverJade(const StoreTemplate& pack, Node* from);
 
+// Hears the answer to a purchase that an earlier run asked for, and credits its pack at once.
+void DeliverUnfinishedPurchase(bool ok, const std::string& productId, const std::string& receipt);
+
 }  // namespace jv

@@ -18,9 +18,10 @@ TEST_F(StandaloneTest, APurchaseIsSavedAndThenCompletesAtOnceWhateverTheRemoteSw
   app.IapBuy("unheard", nullptr);
   std::string result;
   app.IapBuy("pack", [&](bool success, const std::string& id, const std::string& receipt) {
-    result = fmt::format("{} {} [{}] {}", success, id, receipt, Saved("pack"));
+    result = fmt::format("{} {} [{}] {}", success, id, receipt, app.IapHasPurchased("pack"));
   });
-  EXPECT_EQ(result, "true pack [] 1");
+  EXPECT_EQ(result, "true pack [] true");
+  EXPECT_EQ(Saved("pack"), "1");
   EXPECT_TRUE(app.IapHasPurchased("pack"));
   EXPECT_FALSE(app.IapHasPurchased("unheard"));
 }

@@ -95,9 +95,12 @@ TEST_F(AndroidCallsTest, AnswersRaiseTheirEventsAndMalformedOnesAreIgnored) {
       {"bannerWasShowed", {}, "banner shown"},
       {"bannerWasClicked", "", "banner clicked"},
       {"didClickAdWithTag", {}, "advert clicked"},
-      {"restoreTransaction", "pack#%#", "restored [pack] []"},
+      {"restoreTransaction", "tn_yb500#%#", "restored [tn_yb500] []"},
       {"restoreTransaction", "lonely", ""},
       {"restoreTransaction", "#%#receipt", ""},
+      // Only the catalogue's identifiers may be stored, or Java could set any value of the save to 1.
+      {"restoreTransaction", "jade#%#x", ""},
+      {"restoreTransaction", "guideState#%#x", ""},
       {"restoreFailed", {}, "restore failed"},
       {"restoreFinished", {}, "restore finished"},
       {"updateProductIdentifiers", R"({"tn_yb500": {"price": "¥6.00"}})", "price [¥6.00]"},
@@ -118,8 +121,10 @@ TEST_F(AndroidCallsTest, AnswersRaiseTheirEventsAndMalformedOnesAreIgnored) {
     EXPECT_EQ(Heard(), heard) << answer;
     EXPECT_EQ(Logged("ignored") - ignoredBefore, *heard ? 0 : 1) << answer;
   }
-  EXPECT_EQ(Saved("pack"), "1");
+  EXPECT_EQ(Saved("tn_yb500"), "1");
   EXPECT_EQ(Saved("lonely"), "none");
+  EXPECT_EQ(Saved("jade"), "none");
+  EXPECT_EQ(Saved("guideState"), "none");
 }
 
 TEST_F(AndroidCallsTest, TwoPendingVerificationsCompleteOnce) {
