@@ -4,7 +4,9 @@
 #include <chrono>
 
 #include "bench/Allocations.h"
+#include "bench/Coverage.h"
 #include "bench/Village.h"
+#include "engine/host/Screen.h"
 #include "engine/input/Pointer.h"
 #include "tests/playtest/driver/Player.h"
 
@@ -13,18 +15,21 @@ namespace {
 
 // Times the frames, and counts what they cost. `prepare` runs before each, and is neither timed nor counted.
 // `allocs` is the median: a frame in which something happens, such as a bird setting off, may allocate, and
-// `busy_frames` is the share of those.
+// `busy_frames` is the share of those. `screens_drawn` is the most pixels that a frame shades, in screens.
 template <class Prepare>
 void MeasureFrames(benchmark::State& state, Prepare prepare) {
   std::vector<std::size_t> allocations;
   std::size_t drawCalls = 0;
+  double screens = 0;
   for ([[maybe_unused]] auto iteration : state) {
     prepare();
     const std::size_t before = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
-    drawCalls = std::max(drawCalls, FrameAndDrawList());
+    const DrawList& list = FrameAndDrawList();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     const std::size_t made = AllocationCount() - before;
+    drawCalls = std::max(drawCalls, list.batches().size());
+    screens = std::max(screens, ScreensDrawn(list, Screen::size()));
     allocations.push_back(made);
   }
   std::sort(allocations.begin(), allocations.end());
@@ -33,6 +38,7 @@ void MeasureFrames(benchmark::State& state, Prepare prepare) {
   state.counters["allocs"] = static_cast<double>(allocations[allocations.size() / 2]);
   state.counters["busy_frames"] = {busy, benchmark::Counter::kAvgIterations};
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
+  state.counters["screens_drawn"] = screens;
 }
 
 // The longest frame from the tap that opens a panel for the first time until the panel stands.

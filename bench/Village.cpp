@@ -47,11 +47,11 @@ void TapAndSettle(std::string_view place) {
   Player::Wait(2);
 }
 
-std::size_t FrameAndDrawList() {
+const DrawList& FrameAndDrawList() {
   static DrawList list;
   Player::Frame();
   View(*Camera::Main(), Screen::size()).Draw(list);
-  return list.batches().size();
+  return list;
 }
 
 }  // namespace jv

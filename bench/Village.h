@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/render/DrawList.h"
+
 namespace jv {
 
 // What to tap in the village to open a panel, and what to tap to close it.
@@ -21,7 +23,7 @@ inline constexpr Panel kPanels[] = {{"labour", "workBtn", "WorkPanel/closeBtn"},
 void EnterCompleteVillage();
 // Taps the node, and waits until whatever that opens or closes stands still.
 void TapAndSettle(std::string_view place);
-// One whole frame up to the finished draw list. Returns the number of draw calls.
-std::size_t FrameAndDrawList();
+// One whole frame up to the finished draw list, which it returns.
+const DrawList& FrameAndDrawList();
 
 }  // namespace jv

@@ -87,8 +87,9 @@ void ParticleSystem::Draw(DrawList& list, const DrawState& state) {
     const float age = 1 - particle.remainingLifetime / particle.startLifetime;
     const Vec2 size(particle.size * glm::mix(1.0f, mEndSize, age));
     list.AddQuad({mSprite->texture.get(), state.clip},
-                 toPixels * Affine::Placed(particle.position, particle.rotation, size), {-half, half},
-                 mSprite->uv, ToPixel(tint.WithAlpha(tint.a * Ramp(age, mFadeIn) * Ramp(1 - age, mFadeOut))));
+                 toPixels * Affine::Placed(particle.position, particle.rotation, size),
+                 mSprite->Kept({-half, half}), mSprite->uv,
+                 ToPixel(tint.WithAlpha(tint.a * Ramp(age, mFadeIn) * Ramp(1 - age, mFadeOut))));
   }
 }
 

@@ -65,8 +65,8 @@ void Skeleton::Draw(DrawList& list, const DrawState& state) {
   for (std::size_t i = 0; i < mData->slots.size(); ++i) {
     const SkeletonData::Slot& slot = mData->slots[i];
     const float alpha = mAnimation ? mAnimation->alphas[i].At(mTime, Vec2(slot.color.a)).x : slot.color.a;
-    list.AddQuad({slot.sprite->texture.get(), state.clip}, mPose[slot.bone] * slot.onBone, slot.rect,
-                 slot.sprite->uv, ToPixel(slot.color.WithAlpha(alpha) * tint));
+    list.AddQuad({slot.sprite->texture.get(), state.clip}, mPose[slot.bone] * slot.onBone,
+                 slot.sprite->Kept(slot.rect), slot.sprite->uv, ToPixel(slot.color.WithAlpha(alpha) * tint));
   }
 }
 

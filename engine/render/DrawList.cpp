@@ -16,15 +16,32 @@ void DrawList::Begin(Vec2 pictureSize) {
   mVertices.clear();
   mIndices.clear();
   mBatches.clear();
+  mCovered = false;
 }
 
 void DrawList::Cover(const Rect& pixels) {
-  if (pixels.Intersection(mPicture) == mPicture) Begin(mPicture.max);
+  if (pixels.Intersection(mPicture) != mPicture) return;
+  Begin(mPicture.max);
+  mCovered = true;
 }
 
-void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv,
-                       Pixel color) {
-  if (color[3] == 0 || rect.empty() || toPixels.Bounds(rect).Intersection(paint.clip).empty()) return;
+void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, Rect rect, Rect uv, Pixel color) {
+  const Rect bounds = toPixels.Bounds(rect);
+  if (color[3] == 0 || rect.empty() || bounds.Intersection(paint.clip).empty()) return;
+  // The card clips to whole pixels, rounded as here.
+  const Rect shown = bounds.Intersection({glm::round(paint.clip.min), glm::round(paint.clip.max)});
+  if (shown != bounds && !shown.empty() && toPixels.x.y == 0 && toPixels.y.x == 0) {
+    // Only the part within the clip, with the same texture coordinates at each pixel.
+    const Vec2 a = toPixels.Inverse(shown.min);
+    const Vec2 b = toPixels.Inverse(shown.max);
+    const Rect part{glm::min(a, b), glm::max(a, b)};
+    // Kept within the quad's own coordinates, which the card refuses outside 0 to 1.
+    const auto uvAt = [&](Vec2 point) {
+      return glm::mix(uv.min, uv.max, glm::clamp((point - rect.min) / rect.size(), Vec2(0), Vec2(1)));
+    };
+    uv = {uvAt(part.min), uvAt(part.max)};
+    rect = part;
+  }
   const Vertex corners[] = {{toPixels(rect.min), color, uv.min},
                             {toPixels({rect.max.x, rect.min.y}), color, {uv.max.x, uv.min.y}},
                             {toPixels(rect.max), color, uv.max},

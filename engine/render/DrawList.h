@@ -50,18 +50,21 @@ class DrawList {
   // Empties the list for a picture of this size.
   void Begin(Vec2 pictureSize);
   // Says that something opaque is about to fill these pixels. If that is all of them, what came before is
-  // dropped.
+  // dropped, and the picture needs no background.
   void Cover(const Rect& pixels);
-  // Leaves out a quad that cannot be seen.
-  void AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
+  // Leaves out a quad that cannot be seen, and cuts an upright one to its clip.
+  void AddQuad(const Paint& paint, const Affine& toPixels, Rect rect, Rect uv, Pixel color);
   void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
 
   const std::vector<Vertex>& vertices() const { return mVertices; }
   const std::vector<int>& indices() const { return mIndices; }
   const std::vector<Batch>& batches() const { return mBatches; }
+  // Whether the first triangles fill the picture, opaque.
+  bool covered() const { return mCovered; }
 
  private:
   Rect mPicture;
+  bool mCovered = false;
   std::vector<Vertex> mVertices;
   std::vector<int> mIndices;
   std::vector<Batch> mBatches;

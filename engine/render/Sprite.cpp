@@ -26,13 +26,15 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadResource(const std::string& path) 
   auto atlas = std::make_shared<SpriteAtlas>();
   for (const auto& [name, entry] : Field(&description, file).Members()) {
     Fields fields(entry);
-    // Both are listed as left, top, right, bottom.
+    // All three are listed as left, top, right, bottom.
     const auto uv = fields["uv"].As<Vec4>();
+    const auto kept = fields["kept"].As<Vec4>();
     const auto slice = fields["slice"].As<Vec4>();
     atlas->mSprites[name] = {
         .name = name,
         .texture = Resources::Load<Texture>(fmt::format("{}-{}", path, fields["page"].As<int>())),
         .uv = {{uv[0], uv[3]}, {uv[2], uv[1]}},
+        .kept = {{kept[0], 1 - kept[3]}, {kept[2], 1 - kept[1]}},
         .size = fields["size"].As<Vec2>(),
         .lowerLeftBorder = {slice[0], slice[3]},
         .upperRightBorder = {slice[2], slice[1]}};

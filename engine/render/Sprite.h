@@ -18,12 +18,18 @@ struct Sprite {
 
   std::string name;
   std::shared_ptr<Texture> texture;
-  // The texture coordinates of its lower left and upper right corners.
+  // The texture coordinates of the lower left and upper right corners of the part that is kept.
   Rect uv;
+  // The part of its rectangle that the atlas keeps, as fractions from the lower left corner: the rest is
+  // clear, and need not be drawn.
+  Rect kept{Vec2(0), Vec2(1)};
   // Its native size and its nine-slice borders, in canvas units.
   Vec2 size{0};
   Vec2 lowerLeftBorder{0};
   Vec2 upperRightBorder{0};
+
+  // The kept part of this rectangle, drawn in the sprite's place.
+  Rect Kept(const Rect& rect) const { return {rect.At(kept.min), rect.At(kept.max)}; }
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -46,13 +46,14 @@ void Image::Draw(DrawList& list, const DrawState& state) {
   const Sprite& sprite = *mSprite;
   const Paint paint{sprite.texture.get(), state.clip};
   const Rect& rect = state.rect;
-  if (type == Type::Simple) return list.AddQuad(paint, toPixels, rect, sprite.uv, tint);
+  if (type == Type::Simple) return list.AddQuad(paint, toPixels, sprite.Kept(rect), sprite.uv, tint);
 
   // In a rectangle too small for them, the borders shrink.
   const Vec2 borders = glm::max(sprite.lowerLeftBorder + sprite.upperRightBorder, Vec2(1e-3f));
   const Vec2 squeeze = glm::min(rect.size() / borders, Vec2(1));
   const Vec2 uvPerUnit = sprite.uv.size() / sprite.size;
-  const Grid places = Cut(rect, sprite.lowerLeftBorder * squeeze, sprite.upperRightBorder * squeeze);
+  const Grid places =
+      Cut(sprite.Kept(rect), sprite.lowerLeftBorder * squeeze, sprite.upperRightBorder * squeeze);
   const Grid uvs = Cut(sprite.uv, sprite.lowerLeftBorder * uvPerUnit, sprite.upperRightBorder * uvPerUnit);
   const Rect shown = FilledPart(rect);
   for (int cell = 0; cell < 9; ++cell) {

@@ -14,8 +14,9 @@ StageTest::StageTest()
   for (int i = 0; i < 100; ++i) frame.At(10 + i % 10, 10 + i / 10) = kGreenPixel;
   WriteAsset("textures/UI/test-0.half.png", frame.EncodePng());
   WriteAsset("textures/UI/test-0.json", R"({"size": [30, 30]})");
-  WriteAsset("textures/UI/test.atlas.json",
-             R"({"frame": {"page": 0, "uv": [0, 0, 1, 1], "size": [30, 30], "slice": [10, 10, 10, 10]}})");
+  WriteAsset(
+      "textures/UI/test.atlas.json",
+      R"({"frame": {"page": 0, "uv": [0, 0, 1, 1], "kept": [0, 0, 1, 1], "size": [30, 30], "slice": [10, 10, 10, 10]}})");
 }
 
 Bitmap StageTest::Shot() { return Renderer::Snapshot(*Camera::Main(), kSide, kSide); }

@@ -9,6 +9,8 @@ from render_svg import ArtError
 PAGE_WIDTH = 4096
 # Pixels round each sprite that repeat its edge, so that filtering never reaches a neighbour, at half size either.
 MARGIN = 4
+# Clear pixels kept round a trimmed sprite: enough for filtering at half size.
+TRIM_BORDER = 2
 
 
 def is_opaque(image):
@@ -43,8 +45,24 @@ def even(number):
     return number + number % 2
 
 
-def pack(images, page_height):
-    """Shelves the images, tallest first. Gives the pages, and each image's page and texture coordinates."""
+def trim(image):
+    """Cuts the clear margins off a bled image, keeping TRIM_BORDER clear pixels round what shows, so that filtering
+    sees what it saw before. Cuts on the left and at the top are even, so the half-size page keeps its pixels'
+    phase. Gives the image and the part of the whole that it is, as fractions: left, top, right, bottom."""
+    box = image.getchannel("A").getbbox() or (0, 0, 1, 1)
+    left, top = (max(0, side - TRIM_BORDER) // 2 * 2 for side in box[:2])
+    right, bottom = min(image.width, box[2] + TRIM_BORDER), min(image.height, box[3] + TRIM_BORDER)
+    fractions = [left / image.width, top / image.height, right / image.width, bottom / image.height]
+    return image.crop((left, top, right, bottom)), fractions
+
+
+def pack(images, page_height, trimmed):
+    """Shelves the images, tallest first, those named in `trimmed` without their clear margins. Gives the pages, and
+    each image's page, texture coordinates and the part of it that is kept."""
+    images = {name: bleed(image) for name, image in images.items()}
+    kept = {name: [0, 0, 1, 1] for name in images}
+    for name in trimmed:
+        images[name], kept[name] = trim(images[name])
     spots, heights = {}, []
     x, y = PAGE_WIDTH, page_height
     for name, image in sorted(images.items(), key=lambda item: -item[1].height):
@@ -64,10 +82,10 @@ def pack(images, page_height):
     places = {}
     for name, (number, x, y) in spots.items():
         image, page = images[name], pages[number]
-        page.paste(with_margin(bleed(image)), (x, y))
+        page.paste(with_margin(image), (x, y))
         left, top = x + MARGIN, y + MARGIN
         corners = [left / page.width, top / page.height, (left + image.width) / page.width, (top + image.height) / page.height]
-        places[name] = {"page": number, "uv": corners}
+        places[name] = {"page": number, "uv": corners, "kept": kept[name]}
     return pages, places
 
 

@@ -111,7 +111,9 @@ class Packager:
 
         def make(folder):
             images = dict(zip(drawings, pool.map(self.pixels, drawings.values())))
-            pages, places = atlas.pack(images, ATLASES[name])
+            # A sliced sprite is stretched between its borders, so its margins must stay.
+            trimmed = [sprite for sprite, drawing in drawings.items() if "data-slice" not in drawing.attributes]
+            pages, places = atlas.pack(images, ATLASES[name], trimmed)
             for number, page in enumerate(pages):
                 atlas.save_texture(page, folder, f"-{number}", [side / PIXELS_PER_UNIT for side in page.size])
             sprites = {

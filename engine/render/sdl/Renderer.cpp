@@ -89,8 +89,10 @@ void Renderer::Draw(const Camera& camera, Vec2 corner, Vec2 size) {
 
   const SDL_Rect viewport = WholePixels({corner, corner + size});
   SDL_RenderSetViewport(renderer, &viewport);
-  SetDrawColor(camera.background);
-  SDL_RenderFillRect(renderer, nullptr);
+  if (!list.covered()) {
+    SetDrawColor(camera.background);
+    SDL_RenderFillRect(renderer, nullptr);
+  }
   for (const DrawList::Batch& batch : list.batches()) {
     const Paint& paint = batch.paint;
     auto* texture = static_cast<SDL_Texture*>(paint.texture ? paint.texture->Prepare(paint.blur) : nullptr);

@@ -33,6 +33,28 @@ TEST_F(DrawingTest, SlicedKeepsItsBordersAndFilledShowsAPart) {
   EXPECT_EQ(image.transform().rect().size(), Vec2(30));
 }
 
+TEST_F(DrawingTest, ATrimmedSpriteIsDrawnOnlyWhereItsPixelsAre) {
+  // Of a sprite of 40 units square, the atlas keeps the upper right quarter: a green square.
+  WriteAsset("textures/UI/trim-0.half.png", Bitmap(10, 10, kGreenPixel).EncodePng());
+  WriteAsset("textures/UI/trim-0.json", R"({"size": [10, 10]})");
+  WriteAsset(
+      "textures/UI/trim.atlas.json",
+      R"({"corner": {"page": 0, "uv": [0, 0, 1, 1], "kept": [0.5, 0, 1, 0.5], "size": [40, 40], "slice": [0, 0, 0, 0]}})");
+  auto& image = Put(R"({"components": {"Image": {"sprite": "trim/corner"}}})").RequireComponent<Image>();
+  const std::pair<Vec2, Pixel> simple[] = {
+      {{10, 10}, kGreenPixel}, {{1, 19}, kGreenPixel}, {{-1, 10}, kBlackPixel}, {{10, -1}, kBlackPixel}};
+  Bitmap shot = Shot();
+  for (const auto& [point, pixel] : simple) EXPECT_EQ(PixelAt(shot, point.x, point.y), pixel) << point.x;
+
+  // The fill still counts from the left of the whole sprite.
+  image.type = Image::Type::Filled;
+  image.SetFillAmount(0.75f);
+  shot = Shot();
+  EXPECT_EQ(PixelAt(shot, 9, 10), kGreenPixel);
+  EXPECT_EQ(PixelAt(shot, 11, 10), kBlackPixel);
+  EXPECT_EQ(PixelAt(shot, -5, 10), kBlackPixel);
+}
+
 TEST_F(DrawingTest, MasksClipGroupsFadeAndGridsArrange) {
   Put(R"({"size": [100, 100], "components": {"Mask": {}, "CanvasGroup": {"alpha": 0.5}}, "children": [
            {"components": {"CanvasGroup": {"alpha": 0.5}, "GridLayout": {"cell": [80, 20], "spacing": [10, 10], "columns": 2}},
@@ -72,6 +94,7 @@ TEST_F(DrawingTest, NothingIsDrawnUnderAnOpaquePictureThatFillsTheScreen) {
     DrawList list;
     View(*Camera::Main(), Vec2(kSide)).Draw(list);
     EXPECT_EQ(list.batches().size(), batches) << json;
+    EXPECT_EQ(list.covered(), batches == 1) << json;
     RunFrames();
   }
 }
