@@ -1,15 +1,14 @@
 #include "engine/storage/DataFolder.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <array>
-#include <cerrno>
-#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Descriptor.h"
+#include "engine/storage/FolderEntries.h"
 #include "engine/storage/Settings.h"
 
 namespace jv {
@@ -20,35 +19,10 @@ namespace fs = std::filesystem;
 // Nothing can be made below this, so with no data folder every write fails instead of going astray.
 constexpr const char* kNowhere = "/dev/null";
 
-// An open file that closes itself, and that programs started by us don't inherit.
-class Descriptor {
- public:
-  Descriptor(const fs::path& path, int flags) : mValue(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (isOpen()) close(mValue);
-  }
-
-  bool isOpen() const { return mValue >= 0; }
-  int value() const { return mValue; }
-
- private:
-  int mValue;
-};
-
 fs::path sPath;
 std::optional<Descriptor> sLock;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
-
-bool Succeeded(const std::error_code& error, std::string_view action, const fs::path& path) {
-  if (error) {
-    Log::Error("Could not {} {}: {}. Check the folder's permissions and free space.", action, path.string(),
-               error.message());
-  }
-  return !error;
-}
 
 fs::path PreferencePath() {
   char* text = SDL_GetPrefPath("", Settings::Get().applicationId.c_str());
@@ -63,25 +37,103 @@ fs::path PreferencePath() {
   return withFinalSlash.parent_path();
 }
 
-std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!file.isOpen()) return LastError();
-  while (!bytes.empty()) {
-    const ssize_t written = write(file.value(), bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return LastError();
-    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return fsync(file.value()) == 0 ? std::error_code() : LastError();
+// Whether this process now holds the folder; false when another one does.
+bool Claim() {
+  sLock.emplace(AT_FDCWD, DataFolder::Path().c_str(), O_RDONLY | O_DIRECTORY);
+  return !sLock->isOpen() || flock(sLock->value(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
-// A second link costs no copy and leaves the file in place. Not every file system has links.
-void KeepAs(const fs::path& path, const fs::path& backup) {
+// The data folder itself may be reached through a link: it is where the player or the system put it.
+std::error_code OpenRoot(Descriptor& root, bool make) {
+  root = Descriptor(AT_FDCWD, DataFolder::Path().c_str(), O_RDONLY | O_DIRECTORY);
+  if (root.isOpen() || !make || root.error() != std::errc::no_such_file_or_directory) return root.error();
   std::error_code error;
-  if (!fs::exists(path, error)) return;
-  fs::remove(backup, error);
-  fs::create_hard_link(path, backup, error);
-  if (error) fs::copy_file(path, backup, error);
-  Succeeded(error, "keep", backup);
+  fs::create_directories(DataFolder::Path(), error);
+  if (error) return error;
+  Log::Warning("The data folder {} was gone, and is made again.", DataFolder::Path().string());
+  if (sLock && !Claim()) Log::Error("Another copy has started on the data folder. Close one of them.");
+  root = Descriptor(AT_FDCWD, DataFolder::Path().c_str(), O_RDONLY | O_DIRECTORY);
+  return root.error();
+}
+
+// The name as a path inside the data folder; empty when it leads anywhere else.
+fs::path Inside(const fs::path& name) {
+  fs::path inside =
+      (name.is_absolute() ? name.lexically_relative(DataFolder::Path()) : name).lexically_normal();
+  if (!inside.empty() && inside.filename().empty()) inside = inside.parent_path();
+  if (inside.empty() || inside == "." || *inside.begin() == "..") return {};
+  return inside;
+}
+
+// Opens each folder of `folders` in turn below the data folder. With `make`, a missing one is made and
+// anything else in the way, a link included, is set aside first.
+std::error_code Walk(const fs::path& folders, bool make, Descriptor& folder) {
+  if (const std::error_code error = OpenRoot(folder, make)) return error;
+  fs::path shown = DataFolder::Path();
+  for (const fs::path& part : folders) {
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW;
+    shown /= part;
+    Descriptor next(folder.value(), part.c_str(), kFlags);
+    if (!next.isOpen() && make) {
+      if (next.error() != std::errc::no_such_file_or_directory) {
+        const std::optional<std::string> newName = SetAsideAt(folder.value(), part, false);
+        if (!newName) return next.error();
+        Log::Warning("{} is not a folder, so it is kept as {} and a folder is made in its place.",
+                     shown.string(), *newName);
+      }
+      if (mkdirat(folder.value(), part.c_str(), 0777) != 0 && errno != EEXIST) return LastError();
+      next = Descriptor(folder.value(), part.c_str(), kFlags);
+    }
+    if (!next.isOpen()) return next.error();
+    folder = std::move(next);
+  }
+  return {};
+}
+
+// Where a name lives: its folder, reached without following a link, and its last part.
+struct Place {
+  Descriptor folder;
+  std::string leaf;
+  fs::path shown;
+  std::error_code error;
+};
+
+Place Locate(const fs::path& name, bool make) {
+  Place place;
+  const fs::path inside = Inside(name);
+  if (inside.empty()) {
+    place.error = std::make_error_code(std::errc::operation_not_permitted);
+    Log::Error("{} lies outside the data folder {}, and is left alone.", name.string(),
+               DataFolder::Path().string());
+    return place;
+  }
+  place.leaf = inside.filename();
+  place.shown = DataFolder::Path() / inside;
+  place.error = Walk(inside.parent_path(), make, place.folder);
+  return place;
+}
+
+// Puts the bytes under the name with the durable-rename sequence: a new draft, synced, renamed into place,
+// and the folder synced so that the rename outlives a power cut.
+std::error_code Replace(const Place& place, std::string_view bytes, const std::string& backup) {
+  const int folder = place.folder.value();
+  const std::string draft = place.leaf + ".new";
+  if (std::error_code error = ClearWay(folder, draft, fs::path(place.shown) += ".new")) return error;
+  std::error_code error = WriteNew(folder, draft, bytes);
+  if (!error && !backup.empty()) KeepAs(folder, place.leaf, backup, place.shown.parent_path() / backup);
+  if (!error && renameat(folder, draft.c_str(), folder, place.leaf.c_str()) != 0) error = LastError();
+  if (!error && fsync(folder) != 0) error = LastError();
+  if (error) unlinkat(folder, draft.c_str(), 0);
+  return error;
+}
+
+std::optional<fs::path> MoveAside(const fs::path& name, bool keep, const fs::path& as) {
+  const Place place = Locate(name, false);
+  if (place.error) return std::nullopt;
+  const std::optional<std::string> newLeaf =
+      SetAsideAt(place.folder.value(), place.leaf, keep, as.filename().native());
+  if (!newLeaf) return std::nullopt;
+  return Inside(name).replace_filename(*newLeaf);
 }
 
 }  // namespace
@@ -92,7 +144,7 @@ void DataFolder::Open(const fs::path& path) {
   sPath = fs::absolute(path, error);
   if (error) sPath = kNowhere;
   if (!error) fs::create_directories(sPath, error);
-  Succeeded(error, "create", path);
+  Succeeded("create", path, error);
 }
 
 const fs::path& DataFolder::Path() {
@@ -102,61 +154,50 @@ const fs::path& DataFolder::Path() {
 
 void DataFolder::Lock() {
   // The folder itself is locked: that needs no write access, and a crash leaves nothing stale behind.
-  sLock.emplace(Path(), O_RDONLY | O_DIRECTORY);
-  if (sLock->isOpen() && flock(sLock->value(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  if (!Claim())
     throw std::runtime_error("Another copy is already running on " + Path().string() + ". Close it first.");
-  }
 }
 
 bool DataFolder::Exists(const fs::path& name) {
-  std::error_code ignored;
-  return fs::exists(Path() / name, ignored);
+  const Place place = Locate(name, false);
+  struct stat status {};
+  return !place.error && fstatat(place.folder.value(), place.leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 std::optional<std::string> DataFolder::Read(const fs::path& name) {
-  const Descriptor file(Path() / name, O_RDONLY);
-  if (!file.isOpen()) return std::nullopt;
-  std::string bytes;
-  std::array<char, 4096> block{};
-  for (;;) {
-    const ssize_t count = read(file.value(), block.data(), block.size());
-    if (count == 0) return bytes;
-    if (count < 0 && errno != EINTR) return std::nullopt;
-    if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
-  }
+  const Place place = Locate(name, false);
+  if (place.error) return std::nullopt;
+  return ReadAt(place.folder.value(), place.leaf);
 }
 
 bool DataFolder::Write(const fs::path& name, std::string_view bytes, const fs::path& backup) {
   onWrite(name, bytes);
-  const fs::path path = Path() / name;
-  const fs::path draft = fs::path(path) += ".new";
-  std::error_code error = WriteAndSync(draft, bytes);
-  if (!error) {
-    if (!backup.empty()) KeepAs(path, Path() / backup);
-    fs::rename(draft, path, error);
-  }
-  if (error) unlink(draft.c_str());
-  return Succeeded(error, "write", path);
-}
-
-bool DataFolder::Rename(const fs::path& name, const fs::path& newName) {
-  std::error_code error;
-  fs::rename(Path() / name, Path() / newName, error);
-  return Succeeded(error, "rename", Path() / name);
+  const Place place = Locate(name, true);
+  return Succeeded("write", Path() / name,
+                   place.error ? place.error : Replace(place, bytes, backup.filename()));
 }
 
 bool DataFolder::Delete(const fs::path& name) {
-  std::error_code error;
-  fs::remove(Path() / name, error);
-  return Succeeded(error, "delete", Path() / name);
+  const Place place = Locate(name, false);
+  std::error_code error = place.error;
+  if (!error && unlinkat(place.folder.value(), place.leaf.c_str(), 0) != 0 && errno != ENOENT)
+    error = LastError();
+  return Succeeded("delete", Path() / name, error);
 }
 
 fs::path DataFolder::CreateFolder(const fs::path& name) {
-  fs::path path = Path() / name;
-  std::error_code error;
-  fs::create_directories(path, error);
-  Succeeded(error, "create", path);
-  return path;
+  const fs::path inside = Inside(name);
+  Descriptor folder;
+  Succeeded(
+      "create", Path() / name,
+      inside.empty() ? std::make_error_code(std::errc::operation_not_permitted) : Walk(inside, true, folder));
+  return Path() / inside;
+}
+
+std::optional<fs::path> DataFolder::SetAside(const fs::path& name) { return MoveAside(name, false, {}); }
+
+std::optional<fs::path> DataFolder::KeepCopy(const fs::path& name, const fs::path& as) {
+  return MoveAside(name, true, as);
 }
 
 }  // namespace jv

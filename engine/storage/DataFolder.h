@@ -10,7 +10,10 @@
 namespace jv {
 
 // The one writable folder of the application: SDL's preference path, unless `Open` names another.
-// A `name` is a path inside it, relative or full. Failures are logged and reported by the result.
+// A `name` is a path inside it, relative or full. Nothing inside is followed where it links elsewhere, and
+// nothing but a regular file is read. A write makes the folders on its way, the data folder too when it was
+// removed, and sets aside whatever else stands there. Failures are reported by the result and logged when
+// they start and when they stop.
 class DataFolder {
  public:
   // Makes `path` the data folder, creating it if need be. Call it before anything is read from it.
@@ -20,17 +23,24 @@ class DataFolder {
   // Claims the folder until the process ends. Throws when another process has it.
   static void Lock();
 
+  // Whether anything stands under the name.
   static bool Exists(const std::filesystem::path& name);
-  // The file's bytes; none when it is missing or can't be read.
+  // The bytes of the regular file; none when it is missing, is something else or can't be read.
   static std::optional<std::string> Read(const std::filesystem::path& name);
-  // Replaces the file as a whole: whatever happens, it holds either its old bytes or all the new ones.
-  // With a `backup` name, the old bytes are kept under that name.
+  // Replaces the file as a whole: whatever happens, even a power cut, it holds either its old bytes or all
+  // the new ones. With a `backup` name in the same folder, the old bytes are kept under that name.
   static bool Write(const std::filesystem::path& name, std::string_view bytes,
                     const std::filesystem::path& backup = {});
-  static bool Rename(const std::filesystem::path& name, const std::filesystem::path& newName);
   static bool Delete(const std::filesystem::path& name);
   // Creates the folder if it is missing and gives its full path.
   static std::filesystem::path CreateFolder(const std::filesystem::path& name);
+
+  // Moves whatever stands under the name to the first free "NAME.unreadable-N", where nothing overwrites it,
+  // and gives that name; none when nothing stands there or it could not be moved.
+  static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& name);
+  // The same, but the file stays in place too, and the copy is named after `as` if that is given.
+  static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& name,
+                                                       const std::filesystem::path& as = {});
 
   // Raised as a Write begins, with the name and the bytes.
   static inline Event<const std::filesystem::path&, std::string_view> onWrite;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/core/Immortal.h"
@@ -14,10 +15,28 @@ namespace {
 
 using Value = PreferenceFile::Value;
 
+using Keys = std::set<std::string, std::less<>>;
+
+Keys KeysOf(const PreferenceFile::Values& values) {
+  Keys keys;
+  for (const auto& entry : values) keys.insert(entry.first);
+  return keys;
+}
+
+// Whether the key was there; it is not now.
+bool Take(Keys& keys, std::string_view key) {
+  const auto found = keys.find(key);
+  if (found == keys.end()) return false;
+  keys.erase(found);
+  return true;
+}
+
 struct Store {
   PreferenceFile file;
   PreferenceFile::Values values = file.Load();
-  std::set<std::string, std::less<>> reportedKeys;
+  // Those whose values are still as the file gave them.
+  Keys loadedKeys = KeysOf(values);
+  Keys reportedKeys;
   bool changed = false;
 };
 
@@ -33,24 +52,31 @@ const Value* Find(std::string_view key) {
   return found == values.end() ? nullptr : &found->second;
 }
 
-// Values are read all the time, so each bad one is reported only once.
-void ReportBad(std::string_view key, std::string_view fault) {
-  if (TheStore().reportedKeys.emplace(key).second) Log::Warning("The preference \"{}\" {}.", key, fault);
+// Values are read all the time, so each bad one is reported only once. When the file gave it, the file is
+// kept before the next save, which may already hold the reader's repair.
+void Repair(std::string_view key, std::string_view fault) {
+  Store& store = TheStore();
+  if (store.reportedKeys.emplace(key).second) Log::Warning("The preference \"{}\" {}.", key, fault);
+  if (Take(store.loadedKeys, key)) store.file.KeepLoaded();
 }
 
 template <typename Type>
 const Type* FindTyped(std::string_view key) {
   const Value* value = Find(key);
   const Type* typed = std::get_if<Type>(value);
-  if (value && !typed) ReportBad(key, "holds the wrong type; its default is used");
+  if (value && !typed) Repair(key, "holds the wrong type; its default is used");
   return typed;
 }
 
 void Set(std::string_view key, Value value) {
+  Store& store = TheStore();
   if (const Value* old = Find(key); old && *old == value) return;
-  TheStore().values.insert_or_assign(std::string(key), std::move(value));
-  TheStore().changed = true;
+  Take(store.loadedKeys, key);
+  store.values.insert_or_assign(std::string(key), std::move(value));
+  store.changed = true;
 }
+
+constexpr const char* kOutOfRange = "is out of range; the nearest valid value is used";
 
 }  // namespace
 
@@ -62,21 +88,30 @@ Preferences::Batch::~Batch() {
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) {
+  // JSON has one kind of number, so another writer may have turned 30 into 30.0.
+  if (const double* number = std::get_if<double>(Find(key)); number && std::trunc(*number) == *number) {
+    using Limits = std::numeric_limits<int>;
+    const int whole = static_cast<int>(std::clamp<double>(*number, Limits::lowest(), Limits::max()));
+    if (whole != *number) Repair(key, kOutOfRange);
+    return whole;
+  }
   const int* value = FindTyped<int>(key);
   return value ? *value : defaultValue;
 }
 
 int Preferences::GetIntWithin(std::string_view key, int defaultValue, int lowest, int highest) {
   const int value = GetInt(key, defaultValue);
-  if (value < lowest || value > highest) ReportBad(key, "is out of range; the nearest valid value is used");
-  return std::clamp(value, lowest, highest);
+  const int within = std::clamp(value, lowest, highest);
+  if (within != value) Repair(key, kOutOfRange);
+  return within;
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) {
-  // JSON has one kind of number, so another writer may have turned 30.0 into 30.
   if (const int* whole = std::get_if<int>(Find(key))) return static_cast<float>(*whole);
-  const float* value = FindTyped<float>(key);
-  return value ? *value : defaultValue;
+  const double* value = FindTyped<double>(key);
+  using Limits = std::numeric_limits<float>;
+  return value ? static_cast<float>(std::clamp<double>(*value, Limits::lowest(), Limits::max()))
+               : defaultValue;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
@@ -87,17 +122,27 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
 std::optional<std::string> Preferences::Describe(std::string_view key) {
   const Value* value = Find(key);
   if (!value) return std::nullopt;
+  // A number that was set as a float reads as one.
+  if (const double* number = std::get_if<double>(value); number && static_cast<float>(*number) == *number) {
+    return fmt::format("{}", static_cast<float>(*number));
+  }
   return std::visit([](const auto& held) { return fmt::format("{}", held); }, *value);
 }
 
 void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 
-void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, double{value}); }
 
 void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
+void Preferences::RepairString(std::string_view key, std::string_view fault, std::string_view repaired) {
+  Repair(key, fault);
+  Set(key, std::string(repaired));
+}
+
 void Preferences::DeleteAll() {
   TheStore().values.clear();
+  TheStore().loadedKeys.clear();
   TheStore().changed = true;
 }
 

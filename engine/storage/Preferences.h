@@ -9,7 +9,9 @@ namespace jv {
 
 // The persistent store of integers, floats and strings by key: "prefs.json" in the data folder, read at
 // the first access. A change lives in memory until `Save`, which the engine also calls when focus is lost
-// and at quit. A key that is absent, or holds another type, reads as the default.
+// and at quit. A key that is absent, or holds another type, reads as the default; a whole number written as a
+// decimal reads as that number. A value from the file that a reader has to repair is logged once and stored
+// as repaired, and the file it came from is kept before the next save replaces it.
 class Preferences {
  public:
   // Puts all changes made during its life into one save, at its end, so that a crash keeps all or none:
@@ -39,6 +41,8 @@ class Preferences {
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
+  // For a reader that can't use the text it found: logs the fault once and stores `repaired` in its place.
+  static void RepairString(std::string_view key, std::string_view fault, std::string_view repaired);
   static void DeleteAll();
 
   // Writes the changes to disk, if there are any. A failure is logged, and the next save tries again.

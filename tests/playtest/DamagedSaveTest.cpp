@@ -115,15 +115,49 @@ TEST_F(DamagedSaveTest, AGuideStepThatIsMarkedDoneAheadOfItsTurnDoesNotStopTheGu
       expect pref guideState = 5)");
 }
 
-// Permissions would not stop a test that runs as root, so these two make the writes fail in other ways.
+TEST_F(DamagedSaveTest, AWholeNumberWrittenAsADecimalCountsInFull) {
+  GiveVeteranSave(R"({"jade": 123456.0})");
+  PlayInVillage(R"(
+      expect text TokenBox/jadeCount = 123.4K
+      tap workBtn
+      wait 2
+      tap startBtn
+      wait 7)");
+  EXPECT_GT(std::stoi(Saved("jade")), 123456);
+  EXPECT_FALSE(exists(data.path() / "prefs.json.unreadable-1"));
+}
 
-TEST_F(DamagedSaveTest, AFolderThatCannotBeWrittenLosesNoSave) {
-  GiveVeteranSave();
-  const std::string save = KeepAsLastGood();
-  data.Write("prefs.json.new/in the way", "");
-  EXPECT_THAT(PlayARound(), HasSubstr("Could not write"));
-  EXPECT_EQ(data.Read("prefs.json"), save);
-  EXPECT_EQ(data.Read("prefs.json.bak"), save);
+TEST_F(DamagedSaveTest, SavesMadeAfterARepairedLoadKeepWhatItRead) {
+  struct Case {
+    const char* faults;  // in a veteran's save; none for an empty save
+    const char* build03;
+  };
+  int number = 0;
+  for (const Case& test : {Case{R"({"jade": "lots"})", "none"}, Case{R"({"jade": -5, "Build03": 99})", "99"},
+                           Case{nullptr, "4"}}) {
+    SCOPED_TRACE(test.faults ? test.faults : "{}");
+    GiveVeteranSave(R"({"jade": 5000, "Build03": 4})");
+    KeepAsLastGood();
+    if (test.faults) {
+      GiveVeteranSave(test.faults);
+    } else {
+      GiveSave("{}");
+    }
+    const std::string read = data.Read("prefs.json");
+    PlayARound();
+    EXPECT_EQ(data.Read("prefs.json.unreadable-" + std::to_string(++number)), read);
+    EXPECT_EQ(Saved("Build03"), test.build03);
+  }
+}
+
+// Permissions would not stop a test that runs as root, so these make the writes fail in other ways.
+
+TEST_F(DamagedSaveTest, AFolderInTheWayOfTheDraftIsSetAsideAndSavesGoOn) {
+  GiveVeteranSave(R"({"Build03": 4})");
+  data.Write("prefs.json.new/in the way", "kept");
+  EXPECT_THAT(PlayARound(), HasSubstr("prefs.json.new was in the way of a new file"));
+  EXPECT_EQ(Saved("Build02"), "2");
+  EXPECT_EQ(data.Read("prefs.json.new.unreadable-1/in the way"), "kept");
 }
 
 TEST_F(DamagedSaveTest, AFolderThatRunsFullInTheMiddleOfEachSaveLosesNone) {

@@ -1,8 +1,9 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "framework/util/GPFUtils.h"
@@ -25,7 +26,7 @@ double ReadInstant(const char* key) {
   const std::string text = Preferences::GetString(key, "0");
   const auto instant = ParseNumber<double>(text);
   if (instant && std::abs(*instant) < kLongestSeconds) return std::nearbyint(*instant);
-  Log::Warning("The preference \"{}\" holds \"{}\", which is not a time; 0 is used.", key, text);
+  Preferences::RepairString(key, fmt::format("holds \"{}\", which is not a time; 0 is used", text), "0");
   return 0;
 }
 

@@ -1,14 +1,13 @@
 #include "engine/storage/Preferences.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <climits>
-#include <csignal>
 
 #include "engine/host/Engine.h"
 #include "engine/storage/DataFolder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FullDisk.h"
 
 namespace jv {
 namespace {
@@ -24,13 +23,6 @@ class PreferencesTest : public EngineTest {
     Preferences::Reload();
     return Preferences::GetInt("coins", -1);
   }
-
-  // Past the limit a write fails half way, as on a full disk.
-  static void LimitFileSize(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, RLIM_INFINITY};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  }
 };
 
 TEST_F(PreferencesTest, KeepsWhatWasSavedAndOnlyThat) {
@@ -42,8 +34,9 @@ TEST_F(PreferencesTest, KeepsWhatWasSavedAndOnlyThat) {
   Preferences::SetInt("coins", 2);
 
   EXPECT_EQ(CoinsAfterRestart(), INT_MIN);
-  EXPECT_EQ(Preferences::GetInt("whole", 7), 7);
+  EXPECT_EQ(Preferences::GetInt("whole", 7), 3);
   EXPECT_EQ(Preferences::GetFloat("whole"), 3);
+  EXPECT_EQ(Saved("whole"), "3.0");
   EXPECT_EQ(Preferences::GetFloat("tenth"), 0.1f);
   EXPECT_EQ(Preferences::GetString("name"), "玉 \"\n𠮷");
   EXPECT_EQ(Preferences::GetString("broken"), "a\uFFFD");
@@ -70,7 +63,7 @@ TEST_F(PreferencesTest, ABatchReachesTheDiskAsAWholeAtItsOutermostEnd) {
 TEST_F(PreferencesTest, BadValuesCostOnlyThemselves) {
   const std::string deep = std::string(200000, '[') + std::string(200000, ']');
   WriteSave(R"({"deep": )" + deep + R"(, "coins": 5, "text": "5", "null": null, "flag": true,
-                          "huge": 99999999999, "half": 0.5})");
+                          "huge": 99999999999, "half": 0.5, "decimal": 123456789.0, "hugeDecimal": 1e12})");
   for (const char* key : {"deep", "text", "null", "flag", "half"})
     EXPECT_EQ(Preferences::GetInt(key, 7), 7) << key;
   EXPECT_EQ(Preferences::GetString("coins", "none"), "none");
@@ -78,13 +71,16 @@ TEST_F(PreferencesTest, BadValuesCostOnlyThemselves) {
   EXPECT_EQ(Preferences::GetIntWithin("huge", 1, 1, 6), 6);
   EXPECT_EQ(Preferences::GetIntWithin("coins", 0, 8), 8);
   EXPECT_EQ(Preferences::GetFloat("coins"), 5);
+  EXPECT_EQ(Preferences::GetInt("decimal"), 123456789);
+  EXPECT_EQ(Preferences::GetInt("hugeDecimal"), INT_MAX);
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheLastGoodOneUsed) {
   SaveCoins(1);
   SaveCoins(2);
   int number = 0;
-  for (const std::string damage : {"{\"coins\": 2", "", "\x01\xfe rubbish", "[1, 2]", "{\"coins\": 1e999}"}) {
+  for (const std::string damage :
+       {"{\"coins\": 2", "", "\x01\xfe rubbish", "[1, 2]", "{\"coins\": 1e999}", "{}"}) {
     WriteSave(damage);
     EXPECT_EQ(CoinsAfterRestart(), 1) << damage;
     EXPECT_EQ(CoinsAfterRestart(), 1) << "a start that saved nothing lost the last good file";
@@ -92,6 +88,53 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheLastGoodOneUsed) {
     EXPECT_EQ(DataFolder::Read("prefs.json.unreadable-" + std::to_string(++number)), damage);
   }
   EXPECT_EQ(CoinsAfterRestart(), 3);
+}
+
+TEST_F(PreferencesTest, AFileThatALoadHadToRepairIsKeptBeforeTheRepairReachesTheDisk) {
+  struct Case {
+    const char* fault;
+    const char* file;
+    void (*play)();
+  };
+  const Case cases[] = {
+      {"a wrong type", R"({"coins": "lots", "level": 1})",
+       [] { SaveCoins(Preferences::GetInt("coins") + 1); }},
+      {"out of range", R"({"coins": -5, "level": 1})",
+       [] { SaveCoins(Preferences::GetIntWithin("coins", 0, 0)); }},
+      {"beyond the whole numbers", R"({"coins": 1e12, "level": 1})",
+       [] { SaveCoins(Preferences::GetInt("coins")); }},
+      {"narrowed as it was read", R"({"coins": 99999999999, "level": 1})", [] { SaveCoins(2); }},
+      {"a text that the reader mends", R"({"coins": 1, "level": 1, "when": "soon"})",
+       [] {
+         Preferences::RepairString("when", "is no time", "0");
+         Preferences::Save();
+       }},
+  };
+  int number = 0;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.fault);
+    DataFolder::Write("prefs.json.bak", R"({"coins": 3, "level": 0})");
+    WriteSave(test.file);
+    test.play();
+    SaveCoins(4);
+    SaveCoins(5);
+    EXPECT_EQ(DataFolder::Read("prefs.json.unreadable-" + std::to_string(++number)), test.file);
+    EXPECT_FALSE(DataFolder::Exists("prefs.json.unreadable-" + std::to_string(number + 1)));
+    EXPECT_EQ(CoinsAfterRestart(), 5);
+    EXPECT_EQ(Preferences::GetInt("level"), 1);
+  }
+
+  // One copy is enough for a load, however many values it repairs; a sound load needs none.
+  WriteSave(R"({"coins": "lots", "level": "high"})");
+  SaveCoins(Preferences::GetInt("coins") + 1);
+  EXPECT_EQ(Preferences::GetInt("level"), 0);
+  SaveCoins(6);
+  WriteSave(R"({"coins": 1})");
+  SaveCoins(Preferences::GetInt("coins") + 1);
+  SaveCoins(3);
+  EXPECT_EQ(DataFolder::Read("prefs.json.unreadable-" + std::to_string(++number)),
+            R"({"coins": "lots", "level": "high"})");
+  EXPECT_FALSE(DataFolder::Exists("prefs.json.unreadable-" + std::to_string(number + 1)));
 }
 
 TEST_F(PreferencesTest, WithNoGoodFileItStartsAfreshAndOverwritesNeither) {
@@ -110,9 +153,10 @@ TEST_F(PreferencesTest, AFailedSaveHarmsNothingAndIsTriedAgain) {
   const auto current = DataFolder::Read("prefs.json");
   const auto lastGood = DataFolder::Read("prefs.json.bak");
 
-  LimitFileSize(5);
-  SaveCoins(3);
-  LimitFileSize(RLIM_INFINITY);
+  {
+    const FullDisk full(5);
+    SaveCoins(3);
+  }
   EXPECT_EQ(DataFolder::Read("prefs.json"), current);
   EXPECT_EQ(DataFolder::Read("prefs.json.bak"), lastGood);
 

@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/net/promotion/MoreGameGroup.h"
 #include "tests/framework/net/MoreGameTest.h"
+#include "tests/support/FullDisk.h"
 
 namespace jv {
 namespace {
@@ -96,8 +97,10 @@ TEST_F(MoreGameTest, ASiteIsReadyOnlyOnceItsWholeVideoIsOnDisk) {
   EXPECT_TRUE(NoVideoIsCached());
 
   server.On("/video", {.body = "the video"});
-  std::filesystem::create_symlink("/dev/full", DataFolder::Path() / (std::string(kVideoFile) + ".new"));
-  EXPECT_THAT(SecondsOfRequests("/video", 8), ElementsAre(7));
+  {
+    const FullDisk full(4);
+    EXPECT_THAT(SecondsOfRequests("/video", 8), ElementsAre(7));
+  }
   EXPECT_TRUE(NoVideoIsCached()) << "the disk was full";
   EXPECT_FALSE(manager.IsReady());
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+// What the data folder does inside one folder that it holds open, so that no link on the way is followed.
+// `shown` is the entry's full path, for the log.
+namespace jv {
+
+// Whether it went well. A failure is logged when it starts, and again only once it has gone well, so that an
+// action that is tried at every save doesn't fill the log.
+bool Succeeded(std::string_view action, const std::filesystem::path& shown, const std::error_code& error);
+
+// The bytes of the regular file, opened without blocking; none for anything else.
+std::optional<std::string> ReadAt(int folder, const std::string& name);
+
+// Moves the entry, or links it when `keep` is set, to the first free "STEM.unreadable-N", and gives that
+// name. The stem is the entry's own name unless one is given.
+std::optional<std::string> SetAsideAt(int folder, const std::string& name, bool keep,
+                                      std::string_view stem = {});
+
+// Makes room for a new file: removes a file left there, and sets aside whatever else stands there.
+std::error_code ClearWay(int folder, const std::string& name, const std::filesystem::path& shown);
+
+// Writes a new file, which no link can stand in for, and syncs it.
+std::error_code WriteNew(int folder, const std::string& name, std::string_view bytes);
+
+// Keeps the file under `backup` too, without copying it where the file system has links.
+void KeepAs(int folder, const std::string& name, const std::string& backup,
+            const std::filesystem::path& shown);
+
+}  // namespace jv

@@ -1,0 +1,161 @@
+#include "engine/storage/DataFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+
+#include "engine/storage/Descriptor.h"
+#include "engine/storage/Preferences.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/FullDisk.h"
+
+namespace jv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFolderTest : public EngineTest {
+ protected:
+  static fs::path In(const std::string& name) { return DataFolder::Path() / name; }
+
+  static void Clear() {
+    for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder::Path())) fs::remove_all(entry);
+  }
+
+  TempFolder elsewhere;
+
+  // Ways to put something that is no regular file under a name.
+  struct Obstacle {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    fs::file_type type;
+  };
+  const std::vector<Obstacle> obstacles = {
+      {"a folder",
+       [](const fs::path& path) {
+         fs::create_directory(path);
+         std::ofstream(path / "inside") << "kept";
+       },
+       fs::file_type::directory},
+      {"a FIFO", [](const fs::path& path) { mkfifo(path.c_str(), 0666); }, fs::file_type::fifo},
+      {"a link", [this](const fs::path& path) { fs::create_symlink(elsewhere.path() / "theirs", path); },
+       fs::file_type::symlink},
+  };
+};
+
+TEST_F(DataFolderTest, NothingIsWrittenThroughALink) {
+  struct Case {
+    const char* link;
+    const char* written;
+    const char* keptAs;
+  };
+  for (const Case& test :
+       {Case{"prefs.json.new", "prefs.json", "prefs.json.new.unreadable-1"},
+        Case{"prefs.json.bak", "prefs.json", "prefs.json.bak.unreadable-1"},
+        Case{"prefs.json", "prefs.json", ""},
+        Case{"ChannelProfile", "ChannelProfile/productInfo.json", "ChannelProfile.unreadable-1"},
+        Case{"MoreGame", "MoreGame/a.mp4", "MoreGame.unreadable-1"}}) {
+    SCOPED_TRACE(test.link);
+    Clear();
+    elsewhere.Write("theirs", "theirs");
+    DataFolder::Write("prefs.json", "old");
+    const fs::path target =
+        fs::path(test.written).has_parent_path() ? elsewhere.path() : elsewhere.path() / "theirs";
+    fs::remove(In(test.link));
+    fs::create_symlink(target, In(test.link));
+
+    const fs::path folder = fs::path(test.written).parent_path();
+    if (!folder.empty()) {
+      EXPECT_EQ(DataFolder::CreateFolder(folder), In(folder));
+    }
+    EXPECT_TRUE(DataFolder::Write(In(test.written), "ours", folder.empty() ? "prefs.json.bak" : ""));
+    EXPECT_EQ(DataFolder::Read(test.written), "ours");
+    EXPECT_EQ(elsewhere.Read("theirs"), "theirs");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), {}), 1);
+    if (*test.keptAs) {
+      EXPECT_EQ(fs::read_symlink(In(test.keptAs)), target);
+    }
+  }
+}
+
+TEST_F(DataFolderTest, OnlyARegularFileIsReadAndTheRestIsSetAside) {
+  for (const Obstacle& obstacle : obstacles) {
+    SCOPED_TRACE(obstacle.what);
+    Clear();
+    elsewhere.Write("theirs", R"({"coins": 9})");
+    DataFolder::Write("prefs.json.bak", R"({"coins": 1})");
+    obstacle.make(In("prefs.json"));
+
+    EXPECT_TRUE(DataFolder::Exists("prefs.json"));
+    EXPECT_EQ(DataFolder::Read("prefs.json"), std::nullopt);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("coins"), 1) << "going on from the last good save";
+    EXPECT_EQ(fs::symlink_status(In("prefs.json.unreadable-1")).type(), obstacle.type);
+  }
+}
+
+TEST_F(DataFolderTest, WhateverStandsWhereADraftGoesIsSetAside) {
+  for (const Obstacle& obstacle : obstacles) {
+    SCOPED_TRACE(obstacle.what);
+    Clear();
+    obstacle.make(In("prefs.json.new"));
+    EXPECT_TRUE(DataFolder::Write("prefs.json", "saved"));
+    EXPECT_EQ(DataFolder::Read("prefs.json"), "saved");
+    EXPECT_EQ(fs::symlink_status(In("prefs.json.new.unreadable-1")).type(), obstacle.type);
+  }
+  std::ofstream(In("prefs.json.new")) << "a draft that a crash left";
+  EXPECT_TRUE(DataFolder::Write("prefs.json", "saved again"));
+  EXPECT_FALSE(DataFolder::Exists("prefs.json.new") || DataFolder::Exists("prefs.json.new.unreadable-2"));
+}
+
+TEST_F(DataFolderTest, NoNameLeadsOutOfTheFolder) {
+  elsewhere.Write("theirs", "theirs");
+  for (const fs::path& name :
+       {fs::path("../theirs"), elsewhere.path() / "theirs", fs::path("MoreGame/../../theirs")}) {
+    EXPECT_FALSE(DataFolder::Write(name, "ours")) << name;
+    EXPECT_FALSE(DataFolder::Read(name)) << name;
+  }
+  EXPECT_EQ(elsewhere.Read("theirs"), "theirs");
+}
+
+TEST_F(DataFolderTest, AFolderRemovedWhileTheGameRunsIsMadeAndClaimedAgainAtTheNextSave) {
+  Preferences::SetInt("coins", 1);
+  Preferences::Save();
+  fs::remove_all(DataFolder::Path());
+  Preferences::SetInt("coins", 2);
+  Preferences::Save();
+  EXPECT_EQ(Logged("was gone, and is made again"), 1);
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("coins"), 2);
+
+  const Descriptor another(AT_FDCWD, DataFolder::Path().c_str(), O_RDONLY | O_DIRECTORY);
+  EXPECT_NE(flock(another.value(), LOCK_EX | LOCK_NB), 0) << "a second copy could start on it";
+}
+
+TEST_F(DataFolderTest, AFailingWriteIsLoggedWhenItStartsAndWhenItStops) {
+  const auto save = [](int coins) {
+    Preferences::SetInt("coins", coins);
+    Preferences::Save();
+  };
+  {
+    const FullDisk full(5);
+    for (int coins = 1; coins <= 10; ++coins) save(coins);
+  }
+  EXPECT_EQ(Logged("Could not write"), 1);
+  save(11);
+  EXPECT_EQ(Logged("again, after 10 failed attempts"), 1);
+  {
+    const FullDisk full(5);
+    save(12);
+  }
+  EXPECT_EQ(Logged("Could not write"), 2);
+  Preferences::Save();
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("coins"), 12);
+}
+
+}  // namespace
+}  // namespace jv
