@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "framework/util/GPFUtils.h"
