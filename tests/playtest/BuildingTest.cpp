@@ -59,13 +59,17 @@ TEST_F(BuildingTest, TheHappinessOfAStepIsPaidOnceHoweverItIsInterrupted) {
 
 TEST_F(BuildingTest, DoubleTapsOpenAndCloseOnePanelEvenBeforeItHasArrived) {
   GiveVeteranSave(R"({"Build03": 2})");
-  PlayInVillage(R"(tap Build03
+  PlayInVillage(R"(expect where workBtn = 540 1779
+                   tap Build03
                    tap Build03
                    wait 2
+                   # The bottom menu has gone down out of sight, and comes back when the panel closes.
+                   expect where workBtn = 540 2201
                    tap BuildPanel/close
                    tap BuildPanel/close
                    wait 1
                    expect shown BuildPanel = false
+                   expect where workBtn = 540 1779
                    tap buildBtn
                    tap buildBtn
                    tap BuildPanel/close

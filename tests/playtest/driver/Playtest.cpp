@@ -16,6 +16,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameApplication.h"
+#include "tests/playtest/driver/Looks.h"
 #include "tests/playtest/driver/Options.h"
 #include "tests/playtest/driver/Player.h"
 #include "tests/playtest/driver/Words.h"
@@ -84,7 +85,9 @@ Playtest::Playtest() {
   mQueries = {{"text", TextOf},
               {"shown", Shown},
               {"where", Where},
-              {"pref", [](std::string_view key) { return Preferences::Describe(key).value_or("none"); }}};
+              {"pref", [](std::string_view key) { return Preferences::Describe(key).value_or("none"); }},
+              {"colour", Looks::Colour},
+              {"alpha", Looks::Alpha}};
   mCommands = {{"wait", [](std::string_view seconds) { Player::Wait(RequireNumber<double>(seconds)); }},
                {"tap", [](std::string_view place) { Player::Tap(Player::Locate(place)); }},
                {"down", [](std::string_view place) { Player::Press(Player::Locate(place)); }},

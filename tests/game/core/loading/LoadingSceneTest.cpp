@@ -56,9 +56,12 @@ TEST_F(LoadingSceneTest, CoversTypesWholeCharactersAndUncoversTheNextScene) {
   EXPECT_TRUE(World::Find("next"));
   EXPECT_EQ(cover->alpha(), 1);
 
+  // The words are gone well before the cover.
   Time::timeScale = 0;
-  RunFor(1.7);
+  RunFor(0.35);
   EXPECT_EQ(typed->alpha(), 0);
+  EXPECT_GT(cover->alpha(), 0.5);
+  RunFor(1.35);
   EXPECT_TRUE(LoadingScene::Loading);
   RunFor(0.2);
   EXPECT_FALSE(cover);

@@ -1,0 +1,40 @@
+#include "tests/playtest/driver/Looks.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "tests/playtest/driver/Player.h"
+
+namespace jv {
+namespace {
+
+const Graphic& GraphicAt(std::string_view path) {
+  const Graphic* graphic = Player::Require(path).GetComponentInChildren<Graphic>(Search::All);
+  if (!graphic) throw std::runtime_error(std::string(path) + " draws nothing");
+  return *graphic;
+}
+
+int Byte(float share) { return static_cast<int>(std::lround(share * 255)); }
+
+}  // namespace
+
+std::string Looks::Colour(std::string_view path) {
+  const Color colour = GraphicAt(path).color();
+  return fmt::format("{},{},{},{}", Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a));
+}
+
+std::string Looks::Alpha(std::string_view path) {
+  const Graphic& graphic = GraphicAt(path);
+  float alpha = graphic.alpha();
+  for (const Node* node = &graphic.node(); node; node = node->parent()) {
+    if (const auto* group = node->GetComponent<CanvasGroup>()) alpha *= group->alpha();
+  }
+  return fmt::format("{:.2f}", alpha);
+}
+
+}  // namespace jv

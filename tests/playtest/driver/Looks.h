@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace jv {
+
+// Queries about how a node looks to the player. Each takes a node's path.
+namespace Looks {
+
+// The colour of the graphic on the node, or the first below it, as bytes: "191,60,48,255".
+std::string Colour(std::string_view path);
+// How opaque that graphic is drawn, its own alpha under the canvas groups above it, to two places.
+std::string Alpha(std::string_view path);
+
+}  // namespace Looks
+
+}  // namespace jv
