@@ -85,7 +85,10 @@ TEST_F(BuildingTest, APlayerWhoLeavesToEarnJadeComesBackToTheSameCard) {
                                    wait 2
                                    tap Content/Build03
                                    wait 0.4
-                                   tap infoUpgrade
+                                   down infoUpgrade
+                                   expect colour infoUpgradeTex = 191,60,48,255
+                                   up
+                                   expect colour infoUpgradeTex = 231,209,186,255
                                    wait 1
                                    tap NotEnoughJadePanel/goto
                                    wait 2

@@ -21,8 +21,11 @@ TEST_F(PlayerPanelsTest, TheBarOpensItsPopupsAndTheirStripFollowsAPurchase) {
     expect shown HappniessPanel = false
     expect shown StorePanel = false
 
+    expect alpha TokenBox/jadeCount = 1.00
     tap TokenBox/jadeBg
     wait 1
+    # The store has a strip of its own in place of the bar.
+    expect alpha TokenBox/jadeCount = 0.00
     expect shown StorePanel/happiness = false
     expect shown StorePanel/Food = true
     expect text StorePanel/foodCount = 7
@@ -32,6 +35,7 @@ TEST_F(PlayerPanelsTest, TheBarOpensItsPopupsAndTheirStripFollowsAPurchase) {
     tap 0.5,0.98
     wait 1
     expect text TokenBox/jadeCount = {0}
+    expect alpha TokenBox/jadeCount = 1.00
     # The bottom menu is back.
     tap workBtn
     expect shown WorkPanel = true)",
