@@ -16,6 +16,7 @@ import tempfile
 import threading
 from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
+from datetime import datetime, timedelta
 from pathlib import Path
 
 import saves
@@ -23,8 +24,12 @@ import saves
 KILLS_PER_FOLDER = 5
 LONGEST_PLAY_SECONDS = 0.6
 SAVE_LINE = "write prefs.json "
-# A start sets these two by itself, and the last is not a whole number.
-NOT_PROGRESS = {"PlayerID", "TarnDataCreateRole", "_kw_total_online_time_"}
+# A start sets these three by itself, and the last is not a whole number.
+NOT_PROGRESS = {"PlayerID", "TarnDataCreateRole", "mg_UserId", "_kw_total_online_time_"}
+# Each start is at this time, whatever the clock of the run before was moved to.
+START = datetime(2026, 3, 5, 10)
+# A gift is never due later than the next midnight, in seconds since the year 1.
+NEXT_MIDNIGHT = int((START.replace(hour=0) + timedelta(days=1) - datetime(1, 1, 1)).total_seconds())
 # What a save owes that was still on its way to a counter, the counter, and where that counter starts.
 OWED = {"OwedHappiness": ("happiness", saves.STARTING_HAPPINESS), "OwedFood": ("FoodCount", saves.STARTING_FOOD)}
 
@@ -59,11 +64,15 @@ def check_prices(before, after):
 
 
 def settled(save):
-    """The save as a start leaves it, which credits what the save owed."""
-    if not any(save.get(key, 0) for key in OWED):
+    """The save as a start leaves it, which credits what the save owed and brings the next gift to midnight."""
+    owes = any(save.get(key, 0) for key in OWED)
+    early = int(save.get("__next_signin_time__", "0")) > NEXT_MIDNIGHT
+    if not (owes or early):
         return save
     save = dict(save)
-    for key, (counter, start) in OWED.items():
+    if early:
+        save["__next_signin_time__"] = str(NEXT_MIDNIGHT)
+    for key, (counter, start) in OWED.items() if owes else ():
         save[counter] = min(save.get(counter, start) + save.get(key, 0), 2**31 - 1)
         save[key] = 0
     return save
@@ -91,7 +100,8 @@ def kill_repeatedly(driver, seed, kills):
         folder = Path(name)
         save = saves.plant(folder, saves.KINDS[seed % len(saves.KINDS)], seed)
         for _ in range(kills):
-            command = [str(driver), "--data", name, "--seed", str(dice.getrandbits(31)), "--size", "540x960"]
+            command = [str(driver), "--data", name, "--seed", str(dice.getrandbits(31)), "--size", "540x960",
+                       "--time", START.isoformat()]
             try:
                 history = [save] + play_until_killed(command, dice.uniform(0, LONGEST_PLAY_SECONDS))
                 for before, after in zip(history, history[1:]):
@@ -101,7 +111,7 @@ def kill_repeatedly(driver, seed, kills):
                 print(f"{' '.join(command)}\nfrom {json.dumps(save)}\n{failure}", flush=True)
                 return tally + Counter(failures=1)
             tally.update({"kills": 1, "saves": len(history) - 1, "saves-cut-short": found is not history[-1],
-                          "starts-that-credit": found is not settled(found)})
+                          "starts-that-credit": any(found.get(key, 0) for key in OWED)})
             save = json.loads((folder / "prefs.json").read_text())
     return tally
 
