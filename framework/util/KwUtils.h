@@ -8,12 +8,6 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "framework/util/geometry/ColorSpaces.h"
-#include "framework/util/geometry/Curves2D.h"
-#include "framework/util/geometry/Lines2D.h"
-#include "framework/util/geometry/Outlines2D.h"
-#include "framework/util/geometry/PolygonCuts2D.h"
-#include "framework/util/geometry/Polygons2D.h"
 
 namespace jv {
 
@@ -22,59 +16,54 @@ class Canvas;
 class SkinnedMeshRenderer;
 class Texture;
 
-// Operations on the tree of nodes, its layers and the screen; and, from its bases, 2D geometry and colours.
-class KwUtils : public Lines2D,
-                public Polygons2D,
-                public Curves2D,
-                public PolygonCuts2D,
-                public Outlines2D,
-                public ColorSpaces {
- public:
-  // Each copies the template prefabs/<path>.json, and throws if that is missing or malformed. The first two
-  // keep the template's placement; the third creates the copy at the top level and then moves it as AddChild
-  // does.
-  static Node& Instantiate(const std::string& path);
-  static Node& Instantiate(const std::string& path, Node& parent);
-  static Node& Instantiate(const std::string& path, Node& parent, Vec3 position, Quat rotation, Vec3 scale);
+// Operations on the tree of nodes, its layers and the screen. The geometry and colours of KwUtils have
+// headers of their own, in the folder geometry beside this one.
+namespace KwUtils {
 
-  // The placement is in the parent's space.
-  static Node& AddChild(Node& child, Node& parent, Vec3 position = Vec3(0), Quat rotation = kNoRotation,
-                        Vec3 scale = Vec3(1));
-  static Node& CreateGameObject(std::string name, Node& parent, Vec3 position = Vec3(0),
-                                Quat rotation = kNoRotation, Vec3 scale = Vec3(1));
-  static Transform& CreateTransform(std::string name, Node& parent);
+// Each copies the template prefabs/<path>.json, and throws if that is missing or malformed. The first two
+// keep the template's placement; the third creates the copy at the top level and then moves it as AddChild
+// does.
+Node& Instantiate(const std::string& path);
+Node& Instantiate(const std::string& path, Node& parent);
+Node& Instantiate(const std::string& path, Node& parent, Vec3 position, Quat rotation, Vec3 scale);
 
-  // The searches take a node or a pointer to one, look at inactive nodes too, and answer none for no parent.
-  static Node* FindGameObjectByName(Ref<const Node> parent, std::string_view name);
-  // The direct children first, then each child's subtree in the same way.
-  static Node* FindGameObjectByNameInAllChildren(Ref<const Node> parent, std::string_view name);
-  template <class T>
-  static T* FindComponent(Ref<const Node> parent, std::string_view name) {
-    const Node* node = FindGameObjectByNameInAllChildren(parent, name);
-    return node ? node->GetComponent<T>() : nullptr;
-  }
+// The placement is in the parent's space.
+Node& AddChild(Node& child, Node& parent, Vec3 position = Vec3(0), Quat rotation = kNoRotation,
+               Vec3 scale = Vec3(1));
+Node& CreateGameObject(std::string name, Node& parent, Vec3 position = Vec3(0), Quat rotation = kNoRotation,
+                       Vec3 scale = Vec3(1));
+Transform& CreateTransform(std::string name, Node& parent);
 
-  // The text of a packaged file; none when it is missing or empty.
-  static std::optional<std::string> ReadStreamingAssets(const std::string& relativePath);
+// The searches take a node or a pointer to one, look at inactive nodes too, and answer none for no parent.
+Node* FindGameObjectByName(Ref<const Node> parent, std::string_view name);
+// The direct children first, then each child's subtree in the same way.
+Node* FindGameObjectByNameInAllChildren(Ref<const Node> parent, std::string_view name);
+template <class T>
+T* FindComponent(Ref<const Node> parent, std::string_view name) {
+  const Node* node = FindGameObjectByNameInAllChildren(parent, name);
+  return node ? node->GetComponent<T>() : nullptr;
+}
 
-  // The canvas on the node named "Canvas", if there is one.
-  static Canvas* RootCanvas();
-  // A new texture with what the camera sees.
-  static std::shared_ptr<Texture> Snapshoot(Camera& camera, int width, int height);
+// The text of a packaged file; none when it is missing or empty.
+std::optional<std::string> ReadStreamingAssets(const std::string& relativePath);
 
-  // How far the safe area lies from each edge of the screen, as a fraction of the screen's size.
-  static float safeAreaLeft();
-  static float safeAreaTop();
-  static float safeAreaRight();
-  static float safeAreaBottom();
+// The canvas on the node named "Canvas", if there is one.
+Canvas* RootCanvas();
+// A new texture with what the camera sees.
+std::shared_ptr<Texture> Snapshoot(Camera& camera, int width, int height);
 
-  // A mask with one bit for each layer. A name that is no layer sets bit 31.
-  static std::uint32_t NameToLayer(const std::vector<std::string>& layerNames);
-  // Moves every active node that draws something, from this one down, to the layer.
-  static void SetAllRenderersLayer(Node& node, std::string_view layerName);
+// How far the safe area lies from each edge of the screen, as a fraction of the screen's size.
+float safeAreaLeft();
+float safeAreaTop();
+float safeAreaRight();
+float safeAreaBottom();
 
-  // Takes the skinned mesh out of `skin`, which is destroyed, and binds it to the bones of the same names.
-  static SkinnedMeshRenderer& Skin2Skeleton(Node& skin, const std::vector<Ref<Node>>& targetBones);
-};
+// A mask with one bit for each layer. A name that is no layer sets bit 31.
+std::uint32_t NameToLayer(const std::vector<std::string>& layerNames);
+// Moves every active node that draws something, from this one down, to the layer.
+void SetAllRenderersLayer(Node& node, std::string_view layerName);
 
+// Takes the skinned mesh out of `skin`, which is destroyed, and binds it to the bones of the same names.
+SkinnedMeshRenderer& Skin2Skeleton(Node& skin, const std::vector<Ref<Node>>& targetBones);
+}  // namespace KwUtils
 }  // namespace jv

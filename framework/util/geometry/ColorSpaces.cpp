@@ -5,7 +5,7 @@
 
 namespace jv {
 
-void ColorSpaces::RGB2HSV(Color rgb, float& h, float& s, float& v) {
+void KwUtils::RGB2HSV(Color rgb, float& h, float& s, float& v) {
   constexpr float kGreyUpTo = 0.001f;
   v = std::max({rgb.r, rgb.g, rgb.b});
   if (v == 0) {
@@ -22,7 +22,7 @@ void ColorSpaces::RGB2HSV(Color rgb, float& h, float& s, float& v) {
   h = sixths * 60 + (sixths < 0 ? 360.0f : 0.0f);
 }
 
-Color ColorSpaces::HSV2RGB(float h, float s, float v, float alpha) {
+Color KwUtils::HSV2RGB(float h, float s, float v, float alpha) {
   s = std::clamp(s, 0.0f, 1.0f);
   v = std::clamp(v, 0.0f, 1.0f);
   if (s == 0) return {v, v, v, alpha};

@@ -4,11 +4,11 @@
 
 namespace jv {
 
-std::vector<Vec2> Curves2D::BezierCurve(int precision, const std::vector<Vec2>& points) {
+std::vector<Vec2> KwUtils::BezierCurve(int precision, const std::vector<Vec2>& points) {
   return BezierCurveWithArray(precision, points);
 }
 
-std::vector<Vec2> Curves2D::BezierCurveWithArray(int precision, const std::vector<Vec2>& points) {
+std::vector<Vec2> KwUtils::BezierCurveWithArray(int precision, const std::vector<Vec2>& points) {
   if (points.size() < 2) return points;
   const std::size_t steps = std::max(precision, 1);
   std::vector<Vec2> curve;
@@ -23,8 +23,8 @@ std::vector<Vec2> Curves2D::BezierCurveWithArray(int precision, const std::vecto
   return curve;
 }
 
-std::vector<Vec3> Curves2D::SmoothingPolygon2D(const std::vector<Vec3>& points, float range, int precision,
-                                               bool cornerEquidistance) {
+std::vector<Vec3> KwUtils::SmoothingPolygon2D(const std::vector<Vec3>& points, float range, int precision,
+                                              bool cornerEquidistance) {
   const float reach = std::clamp(range, 0.0f, 1.0f) * 0.5f;
   const std::size_t count = points.size();
   std::vector<Vec3> smooth;

@@ -20,9 +20,9 @@ void AddIndices(std::vector<int>& triangles, std::size_t base, std::initializer_
 
 }  // namespace
 
-bool Outlines2D::CalcPolygonOutlineBorder2D(const std::vector<Vec2>& linePoints, float width,
-                                            std::vector<Vec2>& borderPoints, std::vector<Vec2>& uvs,
-                                            std::vector<int>& triangles, bool calcUv) {
+bool KwUtils::CalcPolygonOutlineBorder2D(const std::vector<Vec2>& linePoints, float width,
+                                         std::vector<Vec2>& borderPoints, std::vector<Vec2>& uvs,
+                                         std::vector<int>& triangles, bool calcUv) {
   borderPoints.clear();
   uvs.clear();
   triangles.clear();
@@ -59,8 +59,8 @@ bool Outlines2D::CalcPolygonOutlineBorder2D(const std::vector<Vec2>& linePoints,
   return true;
 }
 
-void Outlines2D::CalcThreePointsIntersection2D(float width, Vec2& up, Vec2& down,
-                                               const std::vector<Vec2>& threePoints) {
+void KwUtils::CalcThreePointsIntersection2D(float width, Vec2& up, Vec2& down,
+                                            const std::vector<Vec2>& threePoints) {
   up = down = Vec2(0);
   if (threePoints.size() != 3) return;
   const Vec2 a = threePoints[0];
@@ -69,15 +69,15 @@ void Outlines2D::CalcThreePointsIntersection2D(float width, Vec2& up, Vec2& down
   const auto corner = [&](float toLeft) {
     const Vec2 first = LeftNormal(Normalized(b - a)) * toLeft;
     const Vec2 second = LeftNormal(Normalized(c - b)) * toLeft;
-    return Lines2D::CalcLineIntersection2D(a + first, b + first, b + second, c + second);
+    return KwUtils::CalcLineIntersection2D(a + first, b + first, b + second, c + second);
   };
   up = corner(width * 0.5f);
   down = corner(width * -0.5f);
 }
 
-void Outlines2D::CalcPolygonOutline(const std::vector<Vec3>& polygonPoints, float radius,
-                                    std::vector<Vec3>& borderPoints, std::vector<Vec2>& uvs,
-                                    std::vector<int>& triangles) {
+void KwUtils::CalcPolygonOutline(const std::vector<Vec3>& polygonPoints, float radius,
+                                 std::vector<Vec3>& borderPoints, std::vector<Vec2>& uvs,
+                                 std::vector<int>& triangles) {
   borderPoints.clear();
   uvs.clear();
   triangles.clear();
@@ -98,11 +98,11 @@ void Outlines2D::CalcPolygonOutline(const std::vector<Vec3>& polygonPoints, floa
   }
 }
 
-void Outlines2D::CalcPolygonHighlightArea(const std::vector<Vec3>& points, Vec2 lightDirection, float width,
-                                          std::vector<Vec3>& vertices, std::vector<int>& triangles,
-                                          std::vector<Vec2>& uv) {
+void KwUtils::CalcPolygonHighlightArea(const std::vector<Vec3>& points, Vec2 lightDirection, float width,
+                                       std::vector<Vec3>& vertices, std::vector<int>& triangles,
+                                       std::vector<Vec2>& uv) {
   const LineFrame light(Vec2(0), lightDirection);
-  std::vector<Vec2> local = Lines2D::V3sToV2s(points);
+  std::vector<Vec2> local = KwUtils::V3sToV2s(points);
   for (Vec2& point : local) point = light.ToLine(point);
 
   vertices.clear();
@@ -112,7 +112,7 @@ void Outlines2D::CalcPolygonHighlightArea(const std::vector<Vec3>& points, Vec2 
   for (std::size_t j = 0; j < local.size(); ++j) {
     const Vec2 from = local[j];
     const Vec2 to = local[(j + 1) % local.size()];
-    if (Polygons2D::IsPointInPoly2D((from + to) * 0.5f - Vec2(kShadowProbe, 0), local)) continue;
+    if (KwUtils::IsPointInPoly2D((from + to) * 0.5f - Vec2(kShadowProbe, 0), local)) continue;
     AddIndices(triangles, vertices.size(), {0, 1, 2, 0, 2, 3});
     for (const Vec2 corner : {to, from, from - reach, to - reach})
       vertices.emplace_back(light.ToWorld(corner), 0);

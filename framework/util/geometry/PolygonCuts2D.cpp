@@ -11,8 +11,8 @@
 namespace jv {
 namespace {
 
-using CutPoint = PolygonCuts2D::PolygonCutPoint;
-using Piece = PolygonCuts2D::PolygonPointSet;
+using CutPoint = KwUtils::PolygonCutPoint;
+using Piece = KwUtils::PolygonPointSet;
 
 // Where the edge that begins at `from` crosses the line. A vertex on the line counts as lying on its right.
 struct Crossing {
@@ -68,8 +68,8 @@ Piece PieceFrom(const CutPoint& start) {
 
 }  // namespace
 
-bool PolygonCuts2D::CutPolygon2D(Vec2 start, Vec2 end, const std::vector<Vec2>& points,
-                                 std::vector<PolygonPointSet>& polygons) {
+bool KwUtils::CutPolygon2D(Vec2 start, Vec2 end, const std::vector<Vec2>& points,
+                           std::vector<PolygonPointSet>& polygons) {
   const LineFrame frame(start, end);
   // A deque leaves its points where they are as it grows.
   std::deque<CutPoint> pool;
@@ -105,8 +105,8 @@ bool PolygonCuts2D::CutPolygon2D(Vec2 start, Vec2 end, const std::vector<Vec2>& 
   return !polygons.empty();
 }
 
-bool PolygonCuts2D::CutPolygon2D(Vec2 start, Vec2 end, float cutLineWidth, float minArea,
-                                 const std::vector<Vec2>& points, std::vector<PolygonPointSet>& polygons) {
+bool KwUtils::CutPolygon2D(Vec2 start, Vec2 end, float cutLineWidth, float minArea,
+                           const std::vector<Vec2>& points, std::vector<PolygonPointSet>& polygons) {
   const Vec2 toLeft = LeftNormal(Normalized(end - start)) * cutLineWidth * 0.5f;
   std::vector<Piece> left;
   std::vector<Piece> right;
@@ -116,7 +116,7 @@ bool PolygonCuts2D::CutPolygon2D(Vec2 start, Vec2 end, float cutLineWidth, float
   if (!cut) return false;
   const auto keep = [&](std::vector<Piece>& pieces, int side) {
     for (Piece& piece : pieces) {
-      if (piece.Side == side && Polygons2D::CalcPolygonArea2D(piece.Points) > minArea)
+      if (piece.Side == side && KwUtils::CalcPolygonArea2D(piece.Points) > minArea)
         polygons.push_back(std::move(piece));
     }
   };
@@ -125,8 +125,8 @@ bool PolygonCuts2D::CutPolygon2D(Vec2 start, Vec2 end, float cutLineWidth, float
   return true;
 }
 
-bool PolygonCuts2D::HasPolygonCutPointInList(const PolygonCutPoint* point,
-                                             const std::vector<PolygonCutPoint*>& list) {
+bool KwUtils::HasPolygonCutPointInList(const PolygonCutPoint* point,
+                                       const std::vector<PolygonCutPoint*>& list) {
   for (const CutPoint* start : list) {
     for (const CutPoint* onRing = start; onRing; onRing = onRing->next == start ? nullptr : onRing->next) {
       if (onRing == point) return true;

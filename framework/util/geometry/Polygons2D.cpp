@@ -7,7 +7,7 @@
 namespace jv {
 namespace {
 
-using PtIndex = Polygons2D::PtIndex;
+using PtIndex = KwUtils::PtIndex;
 
 // A point that rounding has put this share of a triangle's height outside it still counts as on its edge.
 constexpr float kEdgeTolerance = 1e-5f;
@@ -50,8 +50,7 @@ PtIndex* NearestIntruder(PtIndex* ring, const PtIndex& ear, const std::vector<Ve
   do {
     const float distance = SquaredLength(points[node->index] - tip);
     if (node != &ear && node != ear.next && node != ear.prev &&
-        Polygons2D::IsPointInPoly2D(points[node->index], triangle) &&
-        (!nearest || distance < nearestDistance)) {
+        KwUtils::IsPointInPoly2D(points[node->index], triangle) && (!nearest || distance < nearestDistance)) {
       nearest = node;
       nearestDistance = distance;
     }
@@ -115,7 +114,7 @@ Intruder DeepestIntruder(PtIndex* ring, const PtIndex& ear, const std::vector<Ve
   do {
     const Vec2 point = points[node->index];
     // How far in from each side it lies, as a share of the height over that side.
-    const auto inside = [&](Vec2 from, Vec2 to) { return Lines2D::IsPointOnLine2D(point, from, to) / whole; };
+    const auto inside = [&](Vec2 from, Vec2 to) { return KwUtils::IsPointOnLine2D(point, from, to) / whole; };
     const float depth = inside(next, prev);
     if (point != tip && point != next && point != prev &&
         std::min({depth, inside(prev, tip), inside(tip, next)}) >= -kEdgeTolerance &&
@@ -129,7 +128,7 @@ Intruder DeepestIntruder(PtIndex* ring, const PtIndex& ear, const std::vector<Ve
 
 }  // namespace
 
-bool Polygons2D::IsPointInPoly2D(Vec2 point, const std::vector<Vec2>& poly) {
+bool KwUtils::IsPointInPoly2D(Vec2 point, const std::vector<Vec2>& poly) {
   bool inside = false;
   for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
     const Vec2 a = poly[i];
@@ -140,9 +139,9 @@ bool Polygons2D::IsPointInPoly2D(Vec2 point, const std::vector<Vec2>& poly) {
   return inside;
 }
 
-float Polygons2D::CalcTriangleArea2D(Vec2 p1, Vec2 p2, Vec3 p3) { return Area(p1, p2, p3); }
+float KwUtils::CalcTriangleArea2D(Vec2 p1, Vec2 p2, Vec3 p3) { return Area(p1, p2, p3); }
 
-float Polygons2D::CalcPolygonArea2D(const std::vector<Vec2>& points) {
+float KwUtils::CalcPolygonArea2D(const std::vector<Vec2>& points) {
   std::vector<int> triangles;
   Polygon2Triangles2D(points, triangles);
   float area = 0;
@@ -152,7 +151,7 @@ float Polygons2D::CalcPolygonArea2D(const std::vector<Vec2>& points) {
   return area;
 }
 
-bool Polygons2D::Polygon2Triangles2D(const std::vector<Vec2>& points, std::vector<int>& triangles) {
+bool KwUtils::Polygon2Triangles2D(const std::vector<Vec2>& points, std::vector<int>& triangles) {
   triangles.clear();
   if (points.size() < 3) return false;
   std::vector<PtIndex> ring(points.size());
@@ -166,12 +165,12 @@ bool Polygons2D::Polygon2Triangles2D(const std::vector<Vec2>& points, std::vecto
   return true;
 }
 
-bool Polygons2D::Polygon2Triangles2D(const std::vector<Vec3>& points, std::vector<int>& triangles) {
-  return Polygon2Triangles2D(Lines2D::V3sToV2s(points), triangles);
+bool KwUtils::Polygon2Triangles2D(const std::vector<Vec3>& points, std::vector<int>& triangles) {
+  return Polygon2Triangles2D(KwUtils::V3sToV2s(points), triangles);
 }
 
-void Polygons2D::SplitPolygon2Triangles2D(PtIndex* node, const std::vector<Vec2>& points,
-                                          std::vector<int>& triangles, int& trianglesIndex) {
+void KwUtils::SplitPolygon2Triangles2D(PtIndex* node, const std::vector<Vec2>& points,
+                                       std::vector<int>& triangles, int& trianglesIndex) {
   if (!node || node->next == node->prev) return;
   const auto write = [&](const PtIndex& apex) {
     for (const int index : {apex.index, apex.next->index, apex.prev->index})
@@ -206,7 +205,7 @@ void Polygons2D::SplitPolygon2Triangles2D(PtIndex* node, const std::vector<Vec2>
   write(*node);
 }
 
-std::vector<Vec2> Polygons2D::OptimizePolygon2D(const std::vector<Vec2>& inpoints, float optimization) {
+std::vector<Vec2> KwUtils::OptimizePolygon2D(const std::vector<Vec2>& inpoints, float optimization) {
   std::size_t count = inpoints.size();
   if (count <= 3) return inpoints;
   std::vector<Vector2Node> ring(count);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/util/KwUtils.h"
+#include "engine/core/Math.h"
+#include "framework/util/geometry/ColorSpaces.h"
 
 namespace jv {
 namespace {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "framework/util/KwUtils.h"
+#include "framework/util/geometry/Curves2D.h"
+#include "framework/util/geometry/Lines2D.h"
+#include "framework/util/geometry/Outlines2D.h"
 #include "tests/framework/util/geometry/Shapes.h"
 
 namespace jv {

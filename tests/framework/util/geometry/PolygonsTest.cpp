@@ -2,7 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/Affine.h"
-#include "framework/util/KwUtils.h"
+#include "framework/util/geometry/Lines2D.h"
+#include "framework/util/geometry/PolygonCuts2D.h"
+#include "framework/util/geometry/Polygons2D.h"
 #include "tests/framework/util/geometry/Shapes.h"
 
 namespace jv {
