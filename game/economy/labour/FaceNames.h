@@ -4,6 +4,7 @@
 
 namespace jv {
 
+// What a face is called in analytics, in the game atlas and in the developer log.
 struct FaceNames {
   const char* analyticsId;
   // The result line's sprite.
