@@ -65,7 +65,10 @@ class StorySceneTest : public EngineTest {
 
 TEST_F(StorySceneTest, LeftAloneEachPageTakesItsTimeAndBlursTheOneBefore) {
   EXPECT_EQ(BubbleOf("page01"), 0);
-  EXPECT_NEAR(SecondsUntilPage("page02"), 3, 0.1);
+  // The first bubble fades in from half a second on, over 0.3 s.
+  EXPECT_NEAR(SecondsUntil([&] { return BubbleOf("page01") > 0; }), 0.5, 0.05);
+  EXPECT_NEAR(SecondsUntil([&] { return BubbleOf("page01") == 1; }), 0.3, 0.05);
+  EXPECT_NEAR(SecondsUntilPage("page02"), 3 - 0.8, 0.1);
   EXPECT_EQ(BubbleOf("page01"), 1);
   RunFor(0.25);
   EXPECT_NEAR(Blur(), 15, 1.5);
