@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "tests/playtest/GameTest.h"
 
 namespace jv {
@@ -71,6 +73,31 @@ TEST_F(LabourTest, ThePanelOpensOnceCoversTheVillageAndGivesItBack) {
     expect shown WorkPanel = false
     tap homeSet
     expect shown HomePanel = true)");
+}
+
+TEST_F(LabourTest, ASpinIsHeardAsItTurnsAsEachFaceLandsAndAsItPays) {
+  // Each of the three reels has six faces.
+  std::string landings;
+  for (int face = 0; face < 3 * 6; ++face) landings += " 2007";
+  GiveVeteranSave(R"({"jade": 500})");
+  PlayInVillage(fmt::format(R"(
+    expect sounds = 1001
+    tap workBtn
+    wait 1.5
+    expect sounds = 2001
+    tap startBtn
+    wait 1
+    expect playing 2008 = true
+    wait 4
+    expect sounds = 2001 2008{} 2005
+    expect playing 2008 = false
+    tap startBtn
+    wait 0.5
+    expect sounds = 2001 2008
+    tap WorkPanel/closeBtn
+    expect sounds = 2006 2001
+    expect playing 2008 = false)",
+                            landings));
 }
 
 }  // namespace

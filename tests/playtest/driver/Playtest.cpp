@@ -19,6 +19,7 @@
 #include "tests/playtest/driver/Looks.h"
 #include "tests/playtest/driver/Options.h"
 #include "tests/playtest/driver/Player.h"
+#include "tests/playtest/driver/Sounds.h"
 #include "tests/playtest/driver/Words.h"
 #include "tests/playtest/driver/monkey/Tidy.h"
 
@@ -87,7 +88,9 @@ Playtest::Playtest() {
               {"where", Where},
               {"pref", [](std::string_view key) { return Preferences::Describe(key).value_or("none"); }},
               {"colour", Looks::Colour},
-              {"alpha", Looks::Alpha}};
+              {"alpha", Looks::Alpha},
+              {"sounds", [](std::string_view) { return Sounds::Heard(); }},
+              {"playing", Sounds::Playing}};
   mCommands = {{"wait", [](std::string_view seconds) { Player::Wait(RequireNumber<double>(seconds)); }},
                {"tap", [](std::string_view place) { Player::Tap(Player::Locate(place)); }},
                {"down", [](std::string_view place) { Player::Press(Player::Locate(place)); }},
@@ -116,6 +119,7 @@ int Playtest::Run(int argc, char** argv) {
     Engine::Start(Engine::Clock::Virtual);
     World::LoadScene(GameApplication::kFirstScene);
     World::EndFrame();
+    Sounds::Listen();
     CheckForFaults();
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {
