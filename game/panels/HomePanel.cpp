@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/CustomButton.h"
 #include "game/core/GameManager.h"
+#include "game/core/ui/PressColors.h"
 #include "game/panels/settings/SettingPanel.h"
 #include "game/panels/signin/SignPanel.h"
 #include "game/panels/signin/SigninRules.h"
@@ -39,7 +40,10 @@ void HomePanel::OnCreate() {
   GameManager::SetTextSizeByEnglish(*ccuserName_Text, kEnglishNameSize);
   cccanSign->SetActive(IsSigninDue());
   for (const char* name : {"signBtn", "storeBtn", "settingBtn", "facebookBtn"}) {
-    Child<CustomButton>(this, name)->onClickName.Add(this, &HomePanel::OnClickButton);
+    CustomButton& button = *Child<CustomButton>(this, name);
+    button.onClickName.Add(this, &HomePanel::OnClickButton);
+    // Dark at rest and pale while pressed, so the label turns from cream to lacquer red with it.
+    BindPressColors(button);
   }
   ccfacebookBtn->SetActive(false);
   for (const char* name : {"foodTestBtn", "jadeTestBtn", "clearDataTestBtn"}) {

@@ -52,7 +52,11 @@ TEST_F(PlayerPanelsTest, TheHomeMenuOpensOnlyItsFirstChoice) {
     expect shown clearDataTestBtn = false
     expect shown jadeTestBtn = false
     expect shown foodTestBtn = false
-    tap storeBtn
+    # Dark at rest, its label cream; pale while pressed, its label lacquer.
+    expect colour storeBtn/@4002 = 231,209,186,255
+    down storeBtn
+    expect colour storeBtn/@4002 = 191,60,48,255
+    up
     tap storeBtn
     tap settingBtn
     wait 2

@@ -4,6 +4,7 @@
 #include "framework/ui/PopupPanel.h"
 #include "framework/util/GPFUtils.h"
 #include "game/core/ui/MainSceneEvents.h"
+#include "game/economy/technology/TechnologyPanel.h"
 #include "tests/game/core/VillageTest.h"
 
 namespace jv {
@@ -81,6 +82,21 @@ TEST_F(MainSceneTest, NoEdgeOfThePictureShowsWhenTheScreenChangesItsShape) {
     EXPECT_EQ(OnScreen(Named("Map")).Intersection(screen), screen);
     Pan(-80, 4);
     EXPECT_EQ(OnScreen(Named("Map")).Intersection(screen), screen);
+  }
+}
+
+TEST_F(MainSceneTest, TheVillagersUnderTheTreeStandWholeOnEveryScreen) {
+  for (const int height : {1440, 1920, 2520}) {
+    SCOPED_TRACE(height);
+    Screen::SetSize(1080, height);
+    Enter(kQuietStep);
+    TechnologyPanel::ShowPanel(popupLayer());
+    RunFor(1.5);
+    const Rect screen{Vec2(0), Screen::size()};
+    for (const char* villagers : {"elder", "family"}) {
+      const Rect place = OnScreen(*popupLayer().FindDescendant(villagers));
+      EXPECT_EQ(place.Intersection(screen), place) << villagers;
+    }
   }
 }
 
