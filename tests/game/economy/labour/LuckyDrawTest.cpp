@@ -73,9 +73,11 @@ TEST_F(LuckyDrawTest, RefusesAGeometryThatWouldTearTheReelApart) {
 TEST_F(LuckyDrawTest, RefusesAFaceAnchoredAwayFromItsPivot) {
   const auto reelWithLastFace = [&](const std::string& anchor) {
     std::string faces;
-    for (const char* name : {"a", "b", "c", "d", "e"}) faces += R"({"name": ")" + std::string(name) + R"("}, )";
+    for (const char* name : {"a", "b", "c", "d", "e"})
+      faces += R"({"name": ")" + std::string(name) + R"("}, )";
     Make(R"({"size": [164, 388], "components": {"LuckyDraw": {"maxHigh": 300, "minHigh": -600, "space": 150}},
-             "children": [)" + faces + R"({"name": "f", "anchor": )" + anchor + "}]}");
+             "children": [)" +
+         faces + R"({"name": "f", "anchor": )" + anchor + "}]}");
   };
   EXPECT_NO_THROW(reelWithLastFace("[0.5, 0.5]"));
   EXPECT_THROW(reelWithLastFace("[0.5, 1]"), AssetError);
