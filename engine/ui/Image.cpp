@@ -31,6 +31,7 @@ void Image::SetNativeSize() {
 void Image::Read(ComponentFields& fields) {
   Graphic::Read(fields);
   fields.Read("type", type, {"simple", "sliced", "filled"});
+  fields.Read("fillOrigin", fillOrigin, {"left", "right"});
   fields.Read("fillAmount", mFillAmount);
   if (const Field sprite = fields["sprite"]; sprite.exists()) {
     mSprite = sprite.Follow(Sprite::Load);
@@ -67,7 +68,13 @@ void Image::Draw(DrawList& list, const DrawState& state) {
 }
 
 Rect Image::FilledPart(Rect rect) const {
-  if (type == Type::Filled) rect.max.x = rect.min.x + rect.size().x * mFillAmount;
+  if (type != Type::Filled) return rect;
+  const float width = rect.size().x * mFillAmount;
+  if (fillOrigin == FillOrigin::Left) {
+    rect.max.x = rect.min.x + width;
+  } else {
+    rect.min.x = rect.max.x - width;
+  }
   return rect;
 }
 

@@ -9,10 +9,12 @@ namespace jv {
 class Image : public Graphic {
  public:
   // Sliced keeps the sprite's borders at their size. Filled does so too, and shows only `fillAmount` of the
-  // picture, from the left.
+  // picture, from the side that `fillOrigin` names.
   enum class Type { Simple, Sliced, Filled };
+  enum class FillOrigin { Left, Right };
 
   Type type = Type::Simple;
+  FillOrigin fillOrigin = FillOrigin::Left;
 
   const SpritePtr& sprite() const { return mSprite; }
   void SetSprite(SpritePtr sprite) { mSprite = std::move(sprite); }

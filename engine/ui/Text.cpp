@@ -44,6 +44,12 @@ void Text::Read(ComponentFields& fields) {
   if (const Field outline = fields["outline"]; outline.exists()) mOutline = outline.As<Color>();
 }
 
+void Text::SetOutlineColor(Color outline) {
+  // A text without an outline has none laid out.
+  if (!mOutline) mLaidOutFor.reset();
+  mOutline = outline;
+}
+
 void Text::Draw(DrawList& list, const DrawState& state) {
   const Color fill = ColorIn(state);
   if (fill.a <= 0 || mText.empty()) return;

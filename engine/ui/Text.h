@@ -23,6 +23,9 @@ class Text : public Graphic {
   void SetFontSize(int size);
   // Hides the outline that the template gave it, or shows it again.
   void SetOutlineShown(bool shown) { mOutlineShown = shown; }
+  void SetOutlineColor(Color outline);
+  // The colour of the outline that is drawn, if there is one.
+  std::optional<Color> outline() const { return mOutlineShown ? mOutline : std::nullopt; }
 
   // What the text needs at its font size and, if it wraps, at its rectangle's width.
   float preferredHeight() const;

@@ -29,6 +29,8 @@ void StartButton::Read(ComponentFields& fields) {
   fields.Read("interTime", interTime);
   fields.Read("originColor", originColor);
   fields.Read("currentColor", currentColor);
+  fields.Read("originOutline", originOutline);
+  fields.Read("currentOutline", currentOutline);
 }
 
 void StartButton::OnCreate() {
@@ -107,8 +109,7 @@ void StartButton::ResetStartButtonText(bool manual) {
   hintTex->SetText(GameManager::GetText(manual ? "@10003" : "@10004"));
   for (Text* text : {&*startTex, &*hintTex}) {
     text->SetColor(manual ? originColor : currentColor);
-    // The pale texts need it on the pale, pressed button; the red ones would be clogged by it.
-    text->SetOutlineShown(manual);
+    text->SetOutlineColor(manual ? originOutline : currentOutline);
   }
 }
 

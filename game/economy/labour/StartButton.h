@@ -9,7 +9,7 @@ class Image;
 class Text;
 
 // The labour panel's start button. It acts when it is pressed, not when it is released. Holding it switches
-// auto-spin on, and the next press switches that off again. A template may set the four tuning fields.
+// auto-spin on, and the next press switches that off again. A template may set the tuning fields.
 class StartButton : public Component {
  public:
   void Read(ComponentFields& fields) override;
@@ -39,9 +39,12 @@ class StartButton : public Component {
   // A hold waits `interTime`, and then drains the overlay for `durationStartBtn`.
   float durationStartBtn = 1.2f;
   float interTime = 0.5f;
-  // Of the texts, without and with auto-spin.
+  // Of the texts and their outlines, without and with auto-spin. Each outline keeps its text apart from the
+  // other look's face, which a hold shows around it as it fills.
   Color originColor = Color::FromBytes(244, 228, 228);
   Color currentColor = Color::FromBytes(191, 60, 48);
+  Color originOutline = Color::FromBytes(122, 31, 26);
+  Color currentOutline = Color::FromBytes(249, 239, 216);
 
   bool mContinueMove = false;
   Child<Text> startTex{this, "@10001"};

@@ -28,6 +28,11 @@ TEST_F(DrawingTest, SlicedKeepsItsBordersAndFilledShowsAPart) {
   shot = Shot();
   EXPECT_EQ(PixelAt(shot, -41, 0), kGreenPixel);
   EXPECT_EQ(PixelAt(shot, -39, 0), kBlackPixel);
+  image.fillOrigin = Image::FillOrigin::Right;
+  shot = Shot();
+  EXPECT_EQ(PixelAt(shot, 39, 0), kBlackPixel);
+  EXPECT_EQ(PixelAt(shot, 41, 0), kGreenPixel);
+  EXPECT_EQ(PixelAt(shot, 75, 0), kRedPixel);
 
   image.SetNativeSize();
   EXPECT_EQ(image.transform().rect().size(), Vec2(30));

@@ -61,11 +61,22 @@ TEST_F(TextTest, IsAlignedWrappedAndShrunkInItsRectangle) {
   EXPECT_EQ(log.RequireComponent<Text>().preferredHeight(), 75);
 }
 
-TEST_F(TextTest, ItsOutlineCanBeHidden) {
+TEST_F(TextTest, ItsOutlineCanBeHiddenRecolouredOrGiven) {
   Node& label = Put(R"({"components": {"Text": {"size": 40, "text": "田", "outline": "#ffffff"}}})");
+  Text& text = label.RequireComponent<Text>();
   const float outlined = Ink().size().x;
-  label.RequireComponent<Text>().SetOutlineShown(false);
+  text.SetOutlineShown(false);
   EXPECT_LT(Ink().size().x, outlined - 4);
+  text.SetOutlineShown(true);
+  text.SetOutlineColor(Color::FromBytes(0, 0, 0));
+  EXPECT_LT(Ink().size().x, outlined - 4);
+
+  Text& plain = Put(R"({"components": {"Text": {"size": 40, "text": "田"}}})").RequireComponent<Text>();
+  label.Destroy();
+  RunFrames();
+  EXPECT_LT(Ink().size().x, outlined - 4);
+  plain.SetOutlineColor(Color::FromBytes(255, 255, 255));
+  EXPECT_EQ(Ink().size().x, outlined);
 }
 
 TEST_F(TextTest, IsRasterisedForTheScreenWhateverTheCanvasUnit) {
