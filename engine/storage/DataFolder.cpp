@@ -132,7 +132,9 @@ std::optional<fs::path> MoveAside(const fs::path& name, bool keep, const fs::pat
   if (place.error) return std::nullopt;
   const std::optional<std::string> newLeaf =
       SetAsideAt(place.folder.value(), place.leaf, keep, as.filename().native());
-  if (!newLeaf) return std::nullopt;
+  if (!Succeeded(keep ? "copy" : "set aside", place.shown, newLeaf ? std::error_code() : LastError())) {
+    return std::nullopt;
+  }
   return Inside(name).replace_filename(*newLeaf);
 }
 

@@ -63,8 +63,8 @@ bool Succeeded(std::string_view action, const fs::path& shown, const std::error_
   Failure& failure = Failing()[key];
   if (failure.error != error) {
     Log::Error(
-        "Could not {} {}: {}. Check the folder's permissions and free space. Each later attempt tries again, "
-        "and this is logged again once it works.",
+        "Could not {} {}: {}. Check the folder's permissions and free space. Later attempts go on quietly "
+        "until one succeeds.",
         action, shown.string(), error.message());
   }
   failure.error = error;
