@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
+#include <sys/stat.h>
 
 #include "tests/playtest/GameTest.h"
+#include "tests/support/FullDisk.h"
 
 namespace jv {
 namespace {
@@ -61,6 +60,16 @@ TEST_F(DamagedSaveTest, AnUnreadableSaveIsKeptAndPlayGoesOnFromTheLastGoodOne) {
     EXPECT_TRUE(exists(data.path() / keptAs));
     EXPECT_EQ(data.Read(keptAs), damaged);
   }
+}
+
+TEST_F(DamagedSaveTest, WhatIsNoFileAtTheSaveIsSetAsideWithoutWaitingForIt) {
+  GiveVeteranSave(R"({"Build03": 4})");
+  KeepAsLastGood();
+  remove(data.path() / "prefs.json");
+  mkfifo((data.path() / "prefs.json").c_str(), 0666);
+  EXPECT_THAT(PlayARound(), HasSubstr("prefs.json can't be read; going on from the last good save"));
+  EXPECT_EQ(Saved("Build03"), "4");
+  EXPECT_TRUE(is_fifo(data.path() / "prefs.json.unreadable-1"));
 }
 
 TEST_F(DamagedSaveTest, EachBadValueIsNamedAndCostsOnlyItself) {
@@ -164,16 +173,15 @@ TEST_F(DamagedSaveTest, AFolderThatRunsFullInTheMiddleOfEachSaveLosesNone) {
   constexpr rlim_t kRoom = 100'000;
   GiveVeteranSave(R"({"ballast": ")" + std::string(kRoom, 'x') + R"("})");
   const std::string save = KeepAsLastGood();
-  // The driver inherits both.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const rlimit tight{kRoom, limit.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const std::string log = PlayARound();
-  setrlimit(RLIMIT_FSIZE, &limit);
+  std::string log;
+  {
+    const FullDisk full(kRoom);
+    log = PlayARound();
+  }
 
+  // Once, as saves start to fail, and not at each of them.
   EXPECT_THAT(log, HasSubstr("Could not write"));
+  EXPECT_EQ(log.find("Could not write"), log.rfind("Could not write"));
   EXPECT_TRUE(data.Read("prefs.json") == save && data.Read("prefs.json.bak") == save);
   EXPECT_FALSE(exists(data.path() / "prefs.json.new"));
 }
