@@ -26,6 +26,22 @@ function(add_layer name)
   set_property(TARGET ${name} PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT ${name})
 endfunction()
 
+# Makes the sources below FOLDER of the layer LAYER the module NAME, which the layer loads when first used
+# (see engine/core/Modules.h), linked with the libraries that follow. It sits beside the programs, and is
+# built with the layer.
+function(add_module name layer folder)
+  find_package(fmt REQUIRED)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  add_library(jv-${name} MODULE ${sources})
+  set_target_properties(jv-${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
+                        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(jv-${name} PRIVATE $<TARGET_PROPERTY:${layer},INTERFACE_INCLUDE_DIRECTORIES>)
+  target_link_libraries(jv-${name} PRIVATE fmt::fmt ${ARGN})
+  # It may use no symbol of the program, which exports none.
+  target_link_options(jv-${name} PRIVATE LINKER:--no-undefined)
+  add_dependencies(${layer} jv-${name})
+endfunction()
+
 # A program that needs the packaged assets beside it.
 function(add_program name)
   add_executable(${name} ${ARGN})

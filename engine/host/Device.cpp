@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <openssl/hmac.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <span>
 
 #include "engine/core/Log.h"
+#include "engine/crypto/CipherLibrary.h"
 #include "engine/storage/Settings.h"
 
 namespace jv {
@@ -48,10 +48,7 @@ bool IsModem(std::string_view interfaceName) {
 std::string Device::UniqueIdentifier() {
   const std::string machine = FirstLineOr("/etc/machine-id", System().nodename);
   const std::string& application = Settings::Get().applicationId;
-  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-  HMAC(EVP_sha256(), machine.data(), static_cast<int>(machine.size()),
-       reinterpret_cast<const unsigned char*>(application.data()), application.size(), digest.data(),
-       nullptr);
+  const std::array digest = CipherLibrary::Get().HmacSha256(machine, application);
   return fmt::format("{:02x}", fmt::join(std::span(digest).first(kIdentifierBytes), ""));
 }
 

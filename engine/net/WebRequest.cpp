@@ -1,178 +1,58 @@
 #include "engine/net/WebRequest.h"
 
-#include <curl/curl.h>
-#include <fmt/core.h>
-
 #include <stdexcept>
+#include <string>
 #include <utility>
 
-#include "engine/core/Strings.h"
+#include "engine/core/Modules.h"
+#include "engine/net/HttpBackEnd.h"
 
 namespace jv {
 namespace {
 
-constexpr const char* kProtocols = "http,https";
-constexpr long kMaxRedirects = 5;
-// How long a server may take to accept the connection, and then stay silent.
-constexpr long kConnectSeconds = 15;
-constexpr long kSilenceSeconds = 30;
-constexpr int kLongestSleepMilliseconds = 100;
+// None until the first request, so that a run without any never loads the HTTP library.
+HttpBackEnd* sBackEnd = nullptr;
 
-int sInFlight = 0;
+// A request that could not start, because the back end could not be loaded.
+class Refused : public HttpTransfer {
+ public:
+  explicit Refused(std::string error) { mResponse.error = std::move(error); }
+  bool isDone() const override { return true; }
+  const HttpResponse& response() const override { return mResponse; }
 
-// Made for the first request, so that a run without any never initialises the library.
-CURLM* Multi() {
-  static CURLM* const multi = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr;
-  return multi;
-}
-
-struct Free {
-  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+ private:
+  HttpResponse mResponse;
 };
 
 }  // namespace
 
-bool LessIgnoringCase::operator()(const std::string& a, const std::string& b) const {
-  return ToLower(a) < ToLower(b);
+WebRequest::WebRequest(const Options& options) {
+  try {
+    if (!sBackEnd) sBackEnd = Modules::Find<HttpBackEnd*()>("http", "jvHttpBackEnd")();
+    mTransfer = sBackEnd->Start(options);
+  } catch (const std::runtime_error& error) {
+    mTransfer = std::make_unique<Refused>(error.what());
+  }
 }
-
-class WebRequest::Transfer {
- public:
-  explicit Transfer(const Options& options) : mMaxBytes(options.maxBytes) {
-    try {
-      Start(options);
-    } catch (const std::runtime_error& error) {
-      response.error = error.what();
-    }
-  }
-  ~Transfer() { Stop(); }
-
-  void Finish(CURLcode result) {
-    long status = 0;
-    curl_easy_getinfo(mHandle.get(), CURLINFO_RESPONSE_CODE, &status);
-    response.status = static_cast<int>(status);
-    ReadHeaders();
-    if (result == CURLE_WRITE_ERROR) {
-      response.error = fmt::format("The answer is longer than {} bytes", mMaxBytes);
-    } else if (result != CURLE_OK) {
-      response.error = curl_easy_strerror(result);
-    } else if (status / 100 != 2) {
-      response.error = fmt::format("HTTP status {}", status);
-    }
-    Stop();
-  }
-
-  HttpResponse response;
-  bool inFlight = false;
-
- private:
-  void Start(const Options& options) {
-    if (Multi()) mHandle.reset(curl_easy_init());
-    Set(CURLOPT_URL, options.url.c_str());
-    Set(CURLOPT_PROTOCOLS_STR, kProtocols);
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
-    Set(CURLOPT_MAXREDIRS, kMaxRedirects);
-    Set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    Set(CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
-    Set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
-    Set(CURLOPT_NOSIGNAL, 1L);
-    // Otherwise ending a request would wait for a name lookup that is still running.
-    Set(CURLOPT_QUICK_EXIT, 1L);
-    PreferCertificateFolder();
-    Set(CURLOPT_PRIVATE, this);
-    Set(CURLOPT_WRITEDATA, this);
-    Set(CURLOPT_WRITEFUNCTION, &Receive);
-    if (options.body) {
-      Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body->size()));
-      Set(CURLOPT_COPYPOSTFIELDS, options.body->data());
-    }
-    for (const auto& [name, value] : options.headers) {
-      mHeaders.reset(curl_slist_append(mHeaders.release(), fmt::format("{}: {}", name, value).c_str()));
-    }
-    Set(CURLOPT_HTTPHEADER, mHeaders.get());
-
-    const CURLMcode result = curl_multi_add_handle(Multi(), mHandle.get());
-    if (result != CURLM_OK) throw std::runtime_error(curl_multi_strerror(result));
-    inFlight = true;
-    ++sInFlight;
-  }
-
-  // The system keeps its trusted certificates twice. Reading the bundle of them all, for every connection,
-  // takes longer than a frame; from the folder only the one that is needed is read.
-  void PreferCertificateFolder() {
-    char* folder = nullptr;
-    curl_easy_getinfo(mHandle.get(), CURLINFO_CAPATH, &folder);
-    if (folder) Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
-  }
-
-  void Stop() {
-    if (!std::exchange(inFlight, false)) return;
-    curl_multi_remove_handle(Multi(), mHandle.get());
-    --sInFlight;
-  }
-
-  template <class Value>
-  void Set(CURLoption option, Value value) {
-    const CURLcode result = curl_easy_setopt(mHandle.get(), option, value);
-    if (result != CURLE_OK) throw std::runtime_error(curl_easy_strerror(result));
-  }
-
-  // Taking fewer bytes than were offered ends the transfer with a write error.
-  static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* context) {
-    Transfer& transfer = *static_cast<Transfer*>(context);
-    if (count > transfer.mMaxBytes - transfer.response.body.size()) return 0;
-    transfer.response.body.append(bytes, count);
-    return count;
-  }
-
-  void ReadHeaders() {
-    constexpr int kLastRequest = -1;
-    curl_header* header = nullptr;
-    while ((header = curl_easy_nextheader(mHandle.get(), CURLH_HEADER, kLastRequest, header))) {
-      std::string& value = response.headers[header->name];
-      if (!value.empty()) value += ", ";
-      value += header->value;
-    }
-  }
-
-  std::size_t mMaxBytes;
-  std::unique_ptr<curl_slist, Free> mHeaders;
-  std::unique_ptr<CURL, Free> mHandle;
-};
-
-WebRequest::WebRequest(const Options& options) : mTransfer(std::make_unique<Transfer>(options)) {}
 
 WebRequest::~WebRequest() = default;
 
-bool WebRequest::isDone() const { return !mTransfer->inFlight; }
+bool WebRequest::isDone() const { return mTransfer->isDone(); }
 
 Wait WebRequest::Done() const {
   return Until([this] { return isDone(); });
 }
 
-const HttpResponse& WebRequest::response() const { return mTransfer->response; }
+const HttpResponse& WebRequest::response() const { return mTransfer->response(); }
 
-int WebRequest::countInFlight() { return sInFlight; }
+int WebRequest::countInFlight() { return sBackEnd ? sBackEnd->countInFlight() : 0; }
 
 void WebRequest::PollAll() {
-  if (sInFlight == 0) return;
-  int remaining = 0;
-  curl_multi_perform(Multi(), &remaining);
-  while (const CURLMsg* done = curl_multi_info_read(Multi(), &remaining)) {
-    char* transfer = nullptr;
-    curl_easy_getinfo(done->easy_handle, CURLINFO_PRIVATE, &transfer);
-    reinterpret_cast<Transfer*>(transfer)->Finish(done->data.result);
-  }
+  if (sBackEnd) sBackEnd->PollAll();
 }
 
 void WebRequest::FinishAll() {
-  while (sInFlight > 0) {
-    curl_multi_poll(Multi(), nullptr, 0, kLongestSleepMilliseconds, nullptr);
-    PollAll();
-  }
+  if (sBackEnd) sBackEnd->FinishAll();
 }
 
 }  // namespace jv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -11,7 +13,10 @@
 namespace jv {
 
 struct LessIgnoringCase {
-  bool operator()(const std::string& a, const std::string& b) const;
+  bool operator()(const std::string& a, const std::string& b) const {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::lexicographical_compare(a, b, {}, lower, lower);
+  }
 };
 
 using HttpHeaders = std::map<std::string, std::string, LessIgnoringCase>;
@@ -36,6 +41,8 @@ struct HttpResponse {
 //     if (!request.response().failed()) Use(request.response().body);
 //
 // Only http and https are spoken, after a redirect too, and certificates are verified. Main thread only.
+class HttpTransfer;
+
 class WebRequest {
  public:
   struct Options {
@@ -64,9 +71,7 @@ class WebRequest {
   static void FinishAll();
 
  private:
-  class Transfer;
-
-  std::unique_ptr<Transfer> mTransfer;
+  std::unique_ptr<HttpTransfer> mTransfer;
 };
 
 }  // namespace jv

@@ -1,32 +1,37 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
 
 namespace jv {
 
 struct Bitmap;
 
 // Decodes the pictures of a local MP4 file; its sound is not read. Every error is an exception that names the
-// file.
+// file. The decoder and the libraries that it stands on are the module "video" (see Modules), which the first
+// Open loads; any thread may open a decoder, and then hand it to another.
 class VideoDecoder {
  public:
-  explicit VideoDecoder(const std::filesystem::path& file);
-  ~VideoDecoder();
+  static std::unique_ptr<VideoDecoder> Open(const std::filesystem::path& file);
+  virtual ~VideoDecoder() = default;
 
-  int width() const;
-  int height() const;
-  double length() const;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
 
   // Decodes up to the picture that is shown at `seconds`. Returns whether the current picture changed.
-  bool AdvanceTo(double seconds);
+  virtual bool AdvanceTo(double seconds) = 0;
   // Writes the current picture, stretched to the size of the bitmap. Needs an AdvanceTo before it.
-  void CopyTo(Bitmap& bitmap);
-
- private:
-  class Stream;
-
-  std::unique_ptr<Stream> mStream;
+  virtual void CopyTo(Bitmap& bitmap) = 0;
 };
+
+// What is thrown for a file that cannot be played.
+inline std::runtime_error UnplayableVideo(const std::filesystem::path& file, std::string_view reason) {
+  return std::runtime_error(
+      fmt::format("{} cannot be played ({}); replace it with a whole MP4 video", file.string(), reason));
+}
 
 }  // namespace jv

@@ -1,5 +1,6 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/video/Mp4Length.h"
 #include "engine/video/VideoDecoder.h"
 
 namespace jv {
@@ -24,26 +26,47 @@ void VideoPlayer::DropVideoOnError(Call call) {
     call();
   } catch (const std::runtime_error& error) {
     Log::Error("{}: {}", Describe(), error.what());
+    mOpening = {};
     mDecoder = nullptr;
+    mLength = 0;
     mPlaying = false;
   }
 }
 
+VideoDecoder* VideoPlayer::Decoder(bool wait) {
+  using namespace std::chrono_literals;
+  if (mOpening.valid() && (wait || mOpening.wait_for(0s) == std::future_status::ready))
+    DropVideoOnError([this] { mDecoder = mOpening.get(); });
+  return mDecoder.get();
+}
+
 void VideoPlayer::SetClip(const std::string& clip) {
   DropVideoOnError([&] { SetFile(PackagedAssets::PathOf(clip + ".mp4")); });
+  const std::string poster = clip + ".jpg";
+  if (mLength > 0 && PackagedAssets::Exists(poster)) mPoster = PackagedAssets::PathOf(poster);
 }
 
 void VideoPlayer::SetFile(const std::filesystem::path& file) {
   mPlaying = false;
   mTime = 0;
-  DropVideoOnError([&] { mDecoder = std::make_unique<VideoDecoder>(file); });
+  mOpening = {};
+  mDecoder = nullptr;
+  mPoster.clear();
+  DropVideoOnError([&] {
+    mLength = Mp4Length(file);
+    mOpening = std::async(std::launch::async, VideoDecoder::Open, file);
+  });
 }
 
-float VideoPlayer::length() const { return mDecoder ? static_cast<float>(mDecoder->length()) : 0; }
+float VideoPlayer::length() const { return static_cast<float>(mLength); }
 
 void VideoPlayer::Play() {
-  if (!mDecoder) return;
-  if (!mTexture) SetTargetTexture(Texture::Create(mDecoder->width(), mDecoder->height()));
+  if (!mTexture && !mPoster.empty()) {
+    DropVideoOnError([this] { SetTargetTexture(Texture::Create(Bitmap::Load(mPoster))); });
+  } else if (const VideoDecoder* decoder = Decoder(!mTexture); decoder && !mTexture) {
+    SetTargetTexture(Texture::Create(decoder->width(), decoder->height()));
+  }
+  if (!mTexture || mLength == 0) return;
   mPlaying = true;
   mTime = 0;
 }
@@ -66,15 +89,17 @@ void VideoPlayer::OnStart() {
 void VideoPlayer::OnFrame() {
   if (!mPlaying) return;
   mTime += Time::unscaledDeltaTime();
-  if (loop) mTime = std::fmod(mTime, mDecoder->length());
-  mPlaying = mTime < mDecoder->length();
+  if (loop) mTime = std::fmod(mTime, mLength);
+  mPlaying = mTime < mLength;
 }
 
 void VideoPlayer::Draw(DrawList& /*list*/, const DrawState& /*state*/) {
-  if (!mDecoder || !mTexture) return;
-  DropVideoOnError([this] {
-    const bool changed = mDecoder->AdvanceTo(mTime);
-    if (std::exchange(mTextureIsNew, false) || changed) mDecoder->CopyTo(mTexture->EditPixels());
+  if (!mTexture) return;
+  VideoDecoder* decoder = Decoder(mPoster.empty());
+  if (!decoder) return;
+  DropVideoOnError([&] {
+    const bool changed = decoder->AdvanceTo(mTime);
+    if (std::exchange(mTextureIsNew, false) || changed) decoder->CopyTo(mTexture->EditPixels());
   });
 }
 

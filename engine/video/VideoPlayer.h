@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,10 @@ class VideoDecoder;
 // Plays an MP4 video, without sound and on unscaled time, into a texture for a RawImage to show. The texture
 // is brought up to date when the player's node is drawn, so a video that nobody sees is not decoded. A
 // missing or broken file is logged, and leaves the player with no video.
+//
+// The decoder opens on a worker thread, since its libraries take long to load. Until it has, a clip shows
+// its poster, the picture video/NAME.jpg of its first moment, if it has one; without one, the video's first
+// Play waits for the decoder. Pictures that came due meanwhile are skipped.
 class VideoPlayer : public Visual {
  public:
   VideoPlayer();
@@ -45,9 +50,14 @@ class VideoPlayer : public Visual {
  private:
   template <class Call>
   void DropVideoOnError(Call call);
+  // The decoder, once it has opened; with `wait`, as soon as it has.
+  VideoDecoder* Decoder(bool wait);
 
+  std::future<std::unique_ptr<VideoDecoder>> mOpening;
   std::unique_ptr<VideoDecoder> mDecoder;
+  std::filesystem::path mPoster;
   std::shared_ptr<Texture> mTexture;
+  double mLength = 0;
   double mTime = 0;
   bool mPlaying = false;
   bool mTextureIsNew = false;

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Animates splash.svg into assets/video/splash.mp4. Needs rsvg-convert, ffmpeg and the font LXGW WenKai.
+"""Animates splash.svg into assets/video/splash.mp4, and writes its first picture beside it as splash.jpg, the
+poster that the game shows while the video's decoder opens. Needs rsvg-convert, ffmpeg and the font LXGW WenKai.
 
     tools/video/make_splash.py
 """
@@ -15,8 +16,9 @@ from render_svg import ArtError, render, with_parts  # noqa: E402
 
 DRAWING = HERE / "splash.svg"
 VIDEO = HERE.parents[1] / "assets" / "video" / "splash.mp4"
+# A JPEG, since it is decoded before the first frame, and that takes several times as long for a PNG.
+POSTER = VIDEO.with_suffix(".jpg")
 SECONDS = 2.2
-DAWN_SECONDS = 0.25
 FRAME_RATE = 30
 SCALE = 1
 
@@ -74,13 +76,13 @@ def frame(text, time):
 
 def main():
     text = with_parts(DRAWING)
-    frames = b"".join(frame(text, i / FRAME_RATE) for i in range(round(SECONDS * FRAME_RATE)))
+    frames = [frame(text, i / FRAME_RATE) for i in range(round(SECONDS * FRAME_RATE))]
+    subprocess.run(["ffmpeg", "-y", "-loglevel", "error", "-i", "-", "-q:v", "3", POSTER], input=frames[0], check=True)
     source = f"-f image2pipe -framerate {FRAME_RATE} -i -"
-    # It dawns from the black that a new window shows. Without B-frames the first picture needs no other decoded.
-    dawn = f"-vf fade=in:duration={DAWN_SECONDS}"
+    # Without B-frames the first picture needs no other decoded.
     encoding = "-c:v libx264 -preset slow -tune animation -bf 0 -refs 1 -crf 24 -pix_fmt yuv420p -movflags +faststart"
-    command = f"ffmpeg -y -loglevel error {source} {dawn} {encoding} -bitexact"
-    subprocess.run([*command.split(), VIDEO], input=frames, check=True)
+    command = f"ffmpeg -y -loglevel error {source} {encoding} -bitexact"
+    subprocess.run([*command.split(), VIDEO], input=b"".join(frames), check=True)
 
 
 if __name__ == "__main__":

@@ -1,17 +1,16 @@
 #include <fmt/core.h>
-#include <openssl/err.h>
-#include <openssl/evp.h>
 
 #include <utility>
 
+#include "engine/crypto/CipherLibrary.h"
 #include "engine/storage/Settings.h"
 #include "framework/util/CryptUtils.h"
 
 namespace jv {
 namespace {
 
-// The values are libcrypto's.
-enum class Way { Decrypt = 0, Encrypt = 1 };
+using Cipher = CipherLibrary::Cipher;
+using Way = CipherLibrary::Way;
 
 // For the even and the odd bytes of a plain text. Changing one makes all that was encrypted unreadable.
 using Mask = std::array<std::uint8_t, 2>;
@@ -21,45 +20,6 @@ constexpr Mask kAesMask{0x96, 0x2D};
 Bytes Masked(Bytes bytes, Mask mask) {
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= mask[i % 2];
   return bytes;
-}
-
-const EVP_CIPHER* TripleDes(std::string_view key) {
-  if (key.size() == 16) return EVP_des_ede_cbc();
-  if (key.size() == 24) return EVP_des_ede3_cbc();
-  throw std::invalid_argument("a triple-DES key must have 16 or 24 characters");
-}
-
-const EVP_CIPHER* Aes(std::string_view key) {
-  if (key.size() == 16) return EVP_aes_128_cbc();
-  if (key.size() == 24) return EVP_aes_192_cbc();
-  if (key.size() == 32) return EVP_aes_256_cbc();
-  throw std::invalid_argument("an AES key must have 16, 24 or 32 characters");
-}
-
-Bytes Run(const EVP_CIPHER* cipher, Way way, const Bytes& data, std::string_view key, std::string_view iv) {
-  if (const int needed = EVP_CIPHER_iv_length(cipher); std::ssize(iv) != needed)
-    throw std::invalid_argument(
-        fmt::format("this cipher's initialisation vector must have {} characters", needed));
-  if (!std::in_range<int>(data.size() + EVP_MAX_BLOCK_LENGTH))
-    throw std::length_error("the data is too long for one call; cut it into pieces");
-
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                EVP_CIPHER_CTX_free);
-  Bytes result(data.size() + EVP_MAX_BLOCK_LENGTH);
-  int body = 0;
-  int tail = 0;
-  if (!context ||
-      !EVP_CipherInit_ex(context.get(), cipher, nullptr, EncodeText(key).data(), EncodeText(iv).data(),
-                         static_cast<int>(way)) ||
-      !EVP_CipherUpdate(context.get(), result.data(), &body, data.data(), static_cast<int>(data.size())) ||
-      !EVP_CipherFinal_ex(context.get(), result.data() + body, &tail)) {
-    // Whoever uses libcrypto next on this thread would take the error for its own.
-    ERR_clear_error();
-    throw std::runtime_error(way == Way::Decrypt ? "the data does not decrypt with this key and vector"
-                                                 : "this system's libcrypto does not offer the cipher");
-  }
-  result.resize(body + tail);
-  return result;
 }
 
 std::string_view OrSetting(CryptUtils::Secret given, const std::string& setting, const char* name) {
@@ -90,19 +50,19 @@ EncryptType ParseType(std::string_view name) {
 }  // namespace
 
 Bytes CryptUtils::TripleDESEncrypt(const Bytes& data, std::string_view key, std::string_view iv) {
-  return Run(TripleDes(key), Way::Encrypt, data, key, iv);
+  return CipherLibrary::Get().Run(Cipher::TripleDes, Way::Encrypt, data, key, iv);
 }
 
 Bytes CryptUtils::TripleDESDecrypt(const Bytes& data, std::string_view key, std::string_view iv) {
-  return Run(TripleDes(key), Way::Decrypt, data, key, iv);
+  return CipherLibrary::Get().Run(Cipher::TripleDes, Way::Decrypt, data, key, iv);
 }
 
 Bytes CryptUtils::AESEncrypt(const Bytes& data, std::string_view key, std::string_view iv) {
-  return Run(Aes(key), Way::Encrypt, data, key, iv);
+  return CipherLibrary::Get().Run(Cipher::Aes, Way::Encrypt, data, key, iv);
 }
 
 Bytes CryptUtils::AESDecrypt(const Bytes& data, std::string_view key, std::string_view iv) {
-  return Run(Aes(key), Way::Decrypt, data, key, iv);
+  return CipherLibrary::Get().Run(Cipher::Aes, Way::Decrypt, data, key, iv);
 }
 
 std::string CryptUtils::EncryptC(std::string_view content, std::string_view pw, std::string_view iv) {

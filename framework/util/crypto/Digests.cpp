@@ -1,8 +1,8 @@
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include <fstream>
 
+#include "engine/crypto/CipherLibrary.h"
 #include "engine/scene/World.h"
 #include "framework/util/CryptUtils.h"
 
@@ -20,10 +20,7 @@ Bytes ReadFile(const std::filesystem::path& path) {
 }  // namespace
 
 std::string CryptUtils::Md5(const Bytes& bytes) {
-  std::array<unsigned char, 16> digest;
-  if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr))
-    throw std::runtime_error("this system's libcrypto offers no MD5");
-  return fmt::format("{:02X}", fmt::join(digest, ""));
+  return fmt::format("{:02X}", fmt::join(CipherLibrary::Get().Md5(bytes), ""));
 }
 
 std::string CryptUtils::Md5(std::string_view text) { return Md5(EncodeText(text)); }

@@ -1,11 +1,11 @@
 #include "framework/util/crypto/Encodings.h"
 
 #include <iconv.h>
-#include <openssl/evp.h>
 
 #include <stdexcept>
 
 #include "engine/core/Utf8.h"
+#include "engine/crypto/CipherLibrary.h"
 
 namespace jv {
 
@@ -42,21 +42,15 @@ std::string DecodeUtf8(const Bytes& bytes) {
   return text;
 }
 
-std::string ToBase64(const Bytes& bytes) {
-  // With room for the zero that libcrypto ends it with.
-  Bytes text((bytes.size() + 2) / 3 * 4 + 1);
-  const int length = EVP_EncodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size()));
-  return {text.begin(), text.begin() + length};
-}
+std::string ToBase64(const Bytes& bytes) { return CipherLibrary::Get().EncodeBase64(bytes); }
 
 Bytes FromBase64(std::string text) {
   std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
   if (text.empty()) return {};
-  Bytes bytes(text.size());
-  const int length = EVP_DecodeBlock(bytes.data(), EncodeText(text).data(), static_cast<int>(text.size()));
-  if (length >= 3) bytes.resize(length - text.ends_with('=') - text.ends_with("=="));
-  // libcrypto takes padding anywhere, as zeros; only the way back shows that.
-  if (length < 3 || ToBase64(bytes) != text) throw std::invalid_argument("the text is not Base64");
+  Bytes bytes = CipherLibrary::Get().DecodeBase64(text);
+  bytes.resize(bytes.size() - text.ends_with('=') - text.ends_with("=="));
+  // Padding anywhere else reads as zeros; only the way back shows it.
+  if (ToBase64(bytes) != text) throw std::invalid_argument("the text is not Base64");
   return bytes;
 }
 

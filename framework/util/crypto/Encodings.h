@@ -1,13 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/crypto/CipherLibrary.h"
 
 namespace jv {
-
-using Bytes = std::vector<std::uint8_t>;
 
 // A UTF-8 text as it is, or in an encoding that iconv knows, such as "UTF-16LE". Throws if the encoding is
 // unknown or lacks one of the characters.

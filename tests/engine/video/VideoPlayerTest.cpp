@@ -1,5 +1,8 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/assets/PackagedAssets.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -46,6 +49,23 @@ TEST_F(VideoPlayerTest, AClipPlaysUprightAndInTimeAndStaysOnItsLastPicture) {
   EXPECT_EQ(ColourAt(), "b");
   RunFor(0.6);
   EXPECT_FALSE(player.isPlaying());
+  EXPECT_EQ(ColourAt(), "b");
+}
+
+TEST_F(VideoPlayerTest, AClipShowsItsPosterUntilItsDecoderHasOpened) {
+  WriteAsset("video/posted.mp4", video);
+  WriteAsset("video/posted.jpg", Bitmap(20, 10, {0, 255, 0, 255}).EncodePng());
+  player.SetClip("video/posted");
+  EXPECT_FLOAT_EQ(player.length(), 1);
+  player.Play();
+  ASSERT_NE(player.texture(), nullptr);
+  EXPECT_EQ(player.texture()->size(), Vec2(20, 10));
+  EXPECT_EQ(player.texture()->ReadPixels().At(10, 5), (Pixel{0, 255, 0, 255}));
+  // Without the video's time moving on, its first picture takes over once the decoder has opened.
+  for (int tries = 0; tries < 500 && ColourAt() == "g"; ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(ColourAt(), "r");
+  RunFor(0.52);
   EXPECT_EQ(ColourAt(), "b");
 }
 

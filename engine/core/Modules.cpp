@@ -1,0 +1,43 @@
+#include "engine/core/Modules.h"
+
+#include <dlfcn.h>
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+namespace jv {
+namespace {
+
+std::filesystem::path ProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path(".") : program.parent_path();
+}
+
+// All symbols are bound as the module loads, on the thread that loads it, rather than at their first call.
+void* Open(const std::string& name) {
+  const std::filesystem::path file = ProgramFolder() / fmt::format("libjv-{}.so", name);
+  void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module)
+    throw std::runtime_error(fmt::format("the module {} cannot be loaded ({}); build it beside the program",
+                                         file.string(), dlerror()));
+  return module;
+}
+
+}  // namespace
+
+void* Modules::FindSymbol(const std::string& name, const char* entry) {
+  static std::mutex mutex;
+  static std::map<std::string, void*> loaded;
+  const std::scoped_lock lock(mutex);
+  void*& module = loaded[name];
+  if (!module) module = Open(name);
+  void* symbol = dlsym(module, entry);
+  if (!symbol) throw std::runtime_error(fmt::format("the module {} lacks {}; rebuild it", name, entry));
+  return symbol;
+}
+
+}  // namespace jv
