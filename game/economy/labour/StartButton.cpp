@@ -88,7 +88,11 @@ void StartButton::StartBtnFullEffectPlay(bool on) {
   Tweens::Fill(overlay, 0, durationStartBtn)
       .SetDelay(interTime)
       .SetId(kFillTween)
-      .OnStart([&overlay] { overlay.node().SetActive(true); })
+      .OnStart([&overlay] {
+        // A hold during auto-spin comes after a finished one, and would otherwise show nothing filling.
+        overlay.SetFillAmount(1);
+        overlay.node().SetActive(true);
+      })
       .OnComplete([this] { PopLabel(); });
 }
 

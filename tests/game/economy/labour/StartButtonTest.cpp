@@ -99,5 +99,18 @@ TEST_F(StartButtonTest, AHoldLightsTheButtonUpToAutoSpinAndItsLabelReadsAllAlong
   ExpectReadable("@10003");
 }
 
+TEST_F(StartButtonTest, HoldingAgainDuringAutoSpinFillsItAgain) {
+  Open(R"("FoodCount": 20)");
+  StartAutoSpin();
+  // The reels of the first spin still turn, so the press is heard.
+  Down(Find("startBtn"));
+  RunFor(0.85);
+  const float dark = Find("startBtnFull").RequireComponent<Image>().fillAmount();
+  EXPECT_GT(dark, 0.1f);
+  EXPECT_LT(dark, 0.9f);
+  ExpectReadable("@10001");
+  ExpectReadable("@10003");
+}
+
 }  // namespace
 }  // namespace jv
