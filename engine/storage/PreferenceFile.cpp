@@ -18,29 +18,49 @@ using Json = nlohmann::json;
 constexpr const char* kCurrent = "prefs.json";
 constexpr const char* kLastGood = "prefs.json.bak";
 
-// The values of the file, if it is there and readable; `repaired` is set when a number had to be narrowed.
-std::optional<PreferenceFile::Values> Read(const char* name, bool& repaired) {
+// A file's values, and what a load had to repair in them.
+struct Contents {
+  PreferenceFile::Values values;
+  std::vector<std::string> repairs;
+};
+
+// The contents of the file, if it is there and readable.
+std::optional<Contents> Read(const std::string& name) {
   const Json document = Json::parse(DataFolder::Read(name).value_or(""), nullptr, /*allow_exceptions=*/false);
   if (!document.is_object()) return std::nullopt;
-  PreferenceFile::Values values;
+  Contents contents;
   for (const auto& [key, value] : document.items()) {
     if (value.is_number_integer()) {
       using Limits = std::numeric_limits<int>;
       const double number = value.get<double>();
-      values[key] = static_cast<int>(std::clamp<double>(number, Limits::lowest(), Limits::max()));
+      contents.values[key] = static_cast<int>(std::clamp<double>(number, Limits::lowest(), Limits::max()));
       if (number < Limits::lowest() || number > Limits::max()) {
-        Log::Warning("{}: \"{}\" is beyond the range of whole numbers; the nearest one is used.", name, key);
-        repaired = true;
+        contents.repairs.push_back(fmt::format(
+            "{}: \"{}\" is beyond the range of whole numbers; the nearest one is used.", name, key));
       }
     } else if (value.is_number_float()) {
-      values[key] = value.get<double>();
+      contents.values[key] = value.get<double>();
     } else if (value.is_string()) {
-      values[key] = value.get<std::string>();
+      contents.values[key] = value.get<std::string>();
     } else {
-      Log::Warning("{}: \"{}\" is neither a number nor a string, and is ignored.", name, key);
+      contents.repairs.push_back(
+          fmt::format("{}: \"{}\" is neither a number nor a string, and is ignored.", name, key));
     }
   }
-  return values;
+  return contents;
+}
+
+// Whether the newest file set aside holds all these values, as a copy of a file with the same faults would.
+bool AlreadyKept(const PreferenceFile::Values& values) {
+  std::string newest;
+  for (int number = 1; DataFolder::Exists(fmt::format("{}.unreadable-{}", kCurrent, number)); ++number) {
+    newest = fmt::format("{}.unreadable-{}", kCurrent, number);
+  }
+  const std::optional<Contents> kept = newest.empty() ? std::nullopt : Read(newest);
+  return kept && std::ranges::all_of(values, [&](const auto& entry) {
+           const auto found = kept->values.find(entry.first);
+           return found != kept->values.end() && found->second == entry.second;
+         });
 }
 
 bool SetAside(const std::string& name) {
@@ -56,13 +76,13 @@ bool SetAside(const std::string& name) {
 PreferenceFile::Values PreferenceFile::Load() {
   mUnreadable.clear();
   mLoaded.clear();
+  mRepaired.clear();
   mLoadedKept = false;
-  bool repaired = false;
-  std::optional<Values> values;
+  std::optional<Contents> contents;
   for (const char* name : {kCurrent, kLastGood}) {
-    if (values || !DataFolder::Exists(name)) continue;
-    values = Read(name, repaired);
-    if (values) {
+    if (contents || !DataFolder::Exists(name)) continue;
+    contents = Read(name);
+    if (contents) {
       mLoaded = mLoadedAs = name;
     } else {
       mUnreadable.emplace_back(name);
@@ -70,27 +90,31 @@ PreferenceFile::Values PreferenceFile::Load() {
   }
   if (!mUnreadable.empty()) {
     Log::Warning("{} can't be read; {}.", mUnreadable.front(),
-                 values ? "going on from the last good save" : "there is no good save, so starting afresh");
+                 contents ? "going on from the last good save" : "there is no good save, so starting afresh");
   }
   // Every save holds the start flags, but for one made after a deliberate clear, which keeps no last good
   // one.
-  bool lastGoodRepaired = false;
-  if (mLoaded == kCurrent && values->empty()) {
-    std::optional<Values> lastGood = Read(kLastGood, lastGoodRepaired);
-    if (lastGood && !lastGood->empty()) {
+  if (mLoaded == kCurrent && contents->values.empty()) {
+    std::optional<Contents> lastGood = Read(kLastGood);
+    if (lastGood && !lastGood->values.empty()) {
       Log::Warning("{} holds nothing; going on from the last good save.", kCurrent);
       mUnreadable.emplace_back(kCurrent);
-      values = std::move(lastGood);
+      contents = std::move(lastGood);
       mLoaded = mLoadedAs = kLastGood;
-      repaired = lastGoodRepaired;
     }
   }
-  mKeepLoaded = repaired;
   SetUnreadableAside();
-  return values.value_or(Values());
+  if (!contents) return {};
+  for (const std::string& repair : contents->repairs) Log::Warning("{}", repair);
+  // The next save would drop or narrow these values.
+  mKeepLoaded = !contents->repairs.empty();
+  return std::move(contents->values);
 }
 
-void PreferenceFile::KeepLoaded() { mKeepLoaded = !mLoadedKept; }
+void PreferenceFile::KeepLoaded(const std::string& key, const Value& value) {
+  mRepaired.insert_or_assign(key, value);
+  mKeepLoaded = !mLoadedKept;
+}
 
 bool PreferenceFile::Store(const Values& values) {
   if (!SetUnreadableAside() || !KeepLoadedFile()) return false;
@@ -120,7 +144,9 @@ bool PreferenceFile::KeepLoadedFile() {
   if (!mKeepLoaded) return true;
   // The copy is named after the file that was read, wherever it lies now.
   const std::string name = mLoaded.empty() ? kCurrent : mLoaded;
-  if (DataFolder::Exists(name)) {
+  // A value that the game never replaces is carried on by every save, and found again at every start.
+  const bool kept = !mRepaired.empty() && AlreadyKept(mRepaired);
+  if (!kept && DataFolder::Exists(name)) {
     const std::optional<std::filesystem::path> copy = DataFolder::KeepCopy(name, mLoadedAs);
     if (!copy) return false;
     Log::Warning("A value in {} had to be repaired as it was read, so the file is kept as it was under {}.",

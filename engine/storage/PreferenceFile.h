@@ -19,8 +19,8 @@ class PreferenceFile {
   // empty one beside a last good save that holds values.
   Values Load();
   // Keeps a copy of the file that holds the loaded values before the next Store replaces it: a reader used a
-  // default or a repair in place of one of them.
-  void KeepLoaded();
+  // default or a repair in place of this one.
+  void KeepLoaded(const std::string& key, const Value& value);
   // False when the values did not reach the disk; the files are then as they were.
   bool Store(const Values& values);
 
@@ -37,6 +37,8 @@ class PreferenceFile {
   // A copy of it is wanted; one was made. One is enough, since saves never drop a value without a new one.
   bool mKeepLoaded = false;
   bool mLoadedKept = false;
+  // The loaded values that readers repaired.
+  Values mRepaired;
 };
 
 }  // namespace jv

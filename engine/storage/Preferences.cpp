@@ -57,7 +57,7 @@ const Value* Find(std::string_view key) {
 void Repair(std::string_view key, std::string_view fault) {
   Store& store = TheStore();
   if (store.reportedKeys.emplace(key).second) Log::Warning("The preference \"{}\" {}.", key, fault);
-  if (Take(store.loadedKeys, key)) store.file.KeepLoaded();
+  if (Take(store.loadedKeys, key)) store.file.KeepLoaded(std::string(key), *Find(key));
 }
 
 template <typename Type>

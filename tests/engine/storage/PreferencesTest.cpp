@@ -124,11 +124,15 @@ TEST_F(PreferencesTest, AFileThatALoadHadToRepairIsKeptBeforeTheRepairReachesThe
     EXPECT_EQ(Preferences::GetInt("level"), 1);
   }
 
-  // One copy is enough for a load, however many values it repairs; a sound load needs none.
+  // One copy is enough for a load, however many values it repairs, and for the loads after it, whose saves
+  // carry on a value that the game never replaced; a sound load needs none.
   WriteSave(R"({"coins": "lots", "level": "high"})");
   SaveCoins(Preferences::GetInt("coins") + 1);
   EXPECT_EQ(Preferences::GetInt("level"), 0);
   SaveCoins(6);
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("level"), 0);
+  SaveCoins(7);
   WriteSave(R"({"coins": 1})");
   SaveCoins(Preferences::GetInt("coins") + 1);
   SaveCoins(3);
