@@ -19,7 +19,7 @@ class Renderer {
 
  private:
   static void Draw(const Camera& camera, Vec2 corner, Vec2 size);
-  static void DrawSurround(const Texture& surround);
+  static void DrawSurround(const Texture& surround, Vec2 corner);
 };
 
 }  // namespace jv

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Immortal.h"
@@ -27,18 +28,49 @@ void SetDrawColor(Color color) {
   SDL_SetRenderDrawColor(sdl::Renderer(), pixel[0], pixel[1], pixel[2], 255);
 }
 
+constexpr SDL_Color kOpaque{255, 255, 255, 255};
+constexpr SDL_Color kClear{0, 0, 0, 0};
+constexpr SDL_Color kShadow{0, 0, 0, 110};
+// Of the window's shorter side.
+constexpr float kShadowReach = 0.03f;
+
+// Rectangles in window pixels, each of one picture or of a colour that changes from its first side to its
+// last.
+class Quads {
+ public:
+  void Add(const Rect& rect, SDL_Color first, SDL_Color last, bool downwards = false) {
+    const int base = static_cast<int>(mVertices.size());
+    for (const Vec2 at : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+      const bool isLast = (downwards ? at.y : at.x) != 0;
+      mVertices.push_back({{rect.min.x + at.x * rect.size().x, rect.min.y + at.y * rect.size().y},
+                           isLast ? last : first,
+                           {at.x, at.y}});
+    }
+    mIndices.insert(mIndices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+  }
+
+  void Draw(SDL_Texture* texture) const {
+    SDL_RenderGeometry(sdl::Renderer(), texture, mVertices.data(), static_cast<int>(mVertices.size()),
+                       mIndices.data(), static_cast<int>(mIndices.size()));
+  }
+
+ private:
+  std::vector<SDL_Vertex> mVertices;
+  std::vector<int> mIndices;
+};
+
 }  // namespace
 
 void Renderer::Present(Vec2 corner, const Texture* surround) {
   SetDrawColor(kBlack);
   SDL_RenderClear(sdl::Renderer());
-  if (surround) DrawSurround(*surround);
+  if (surround) DrawSurround(*surround, corner);
   if (const Camera* camera = Camera::Main()) Draw(*camera, corner, Screen::size());
   SDL_RenderPresent(sdl::Renderer());
   Texture::UploadAhead();
 }
 
-void Renderer::DrawSurround(const Texture& surround) {
+void Renderer::DrawSurround(const Texture& surround, Vec2 corner) {
   SDL_Renderer* renderer = sdl::Renderer();
   glm::ivec2 window, tile;
   SDL_GetRendererOutputSize(renderer, &window.x, &window.y);
@@ -47,25 +79,28 @@ void Renderer::DrawSurround(const Texture& surround) {
   if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &tile.x, &tile.y) != 0) return;
 
   // From the middle out, so that the two sides mirror each other.
-  const glm::ivec2 first = window / 2 - tile * ((window / 2 + tile - 1) / tile);
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  const SDL_Color white{255, 255, 255, 255};
-  for (int y = first.y; y < window.y; y += tile.y) {
-    for (int x = first.x; x < window.x; x += tile.x) {
-      const int base = static_cast<int>(vertices.size());
-      for (const glm::ivec2 corner :
-           {glm::ivec2(0, 0), glm::ivec2(1, 0), glm::ivec2(0, 1), glm::ivec2(1, 1)}) {
-        const glm::ivec2 at = glm::ivec2(x, y) + corner * tile;
-        vertices.push_back({{static_cast<float>(at.x), static_cast<float>(at.y)},
-                            white,
-                            {static_cast<float>(corner.x), static_cast<float>(corner.y)}});
-      }
-      indices.insert(indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
-    }
+  const Vec2 first(window / 2 - tile * ((window / 2 + tile - 1) / tile));
+  Quads tiles;
+  for (float y = first.y; y < static_cast<float>(window.y); y += static_cast<float>(tile.y)) {
+    for (float x = first.x; x < static_cast<float>(window.x); x += static_cast<float>(tile.x))
+      tiles.Add({{x, y}, Vec2(x, y) + Vec2(tile)}, kOpaque, kOpaque);
   }
-  SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  tiles.Draw(texture);
+
+  // The screen lies on the surround and casts a soft shadow on the two sides that it leaves free.
+  const Vec2 size = Screen::size();
+  const float reach = static_cast<float>(std::min(window.x, window.y)) * kShadowReach;
+  Quads shadow;
+  if (corner.x > 0) {
+    shadow.Add({{corner.x - reach, corner.y}, {corner.x, corner.y + size.y}}, kClear, kShadow);
+    shadow.Add({{corner.x + size.x, corner.y}, {corner.x + size.x + reach, corner.y + size.y}}, kShadow,
+               kClear);
+  } else {
+    shadow.Add({{corner.x, corner.y - reach}, {corner.x + size.x, corner.y}}, kClear, kShadow, true);
+    shadow.Add({{corner.x, corner.y + size.y}, {corner.x + size.x, corner.y + size.y + reach}}, kShadow,
+               kClear, true);
+  }
+  shadow.Draw(nullptr);
 }
 
 Bitmap Renderer::Snapshot(const Camera& camera, int width, int height) {
