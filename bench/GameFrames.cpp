@@ -14,8 +14,8 @@ namespace jv {
 namespace {
 
 // Times the frames, and counts what they cost. `prepare` runs before each, and is neither timed nor counted.
-// `allocs` is the median: a frame in which something happens, such as a bird setting off, may allocate, and
-// `busy_frames` is the share of those. `screens_drawn` is the most pixels that a frame shades, in screens.
+// `allocs` is the median and `allocs_worst` the most that a frame allocates; `busy_frames` is the share of frames
+// that allocate at all. `screens_drawn` is the most pixels that a frame shades, in screens.
 template <class Prepare>
 void MeasureFrames(benchmark::State& state, Prepare prepare) {
   std::vector<std::size_t> allocations;
@@ -36,6 +36,7 @@ void MeasureFrames(benchmark::State& state, Prepare prepare) {
   const auto busy =
       static_cast<double>(allocations.end() - std::upper_bound(allocations.begin(), allocations.end(), 0u));
   state.counters["allocs"] = static_cast<double>(allocations[allocations.size() / 2]);
+  state.counters["allocs_worst"] = static_cast<double>(allocations.back());
   state.counters["busy_frames"] = {busy, benchmark::Counter::kAvgIterations};
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
   state.counters["screens_drawn"] = screens;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 
@@ -14,6 +15,8 @@ using Running = std::vector<std::unique_ptr<Tween>>;
 
 // Ends the frame for tweens of no duration that start each other for ever.
 constexpr int kLongestChain = 8;
+
+constexpr std::size_t kTweensAhead = 4;
 
 template <int Axis>
 Tween& AnchorAxis(Node& node, float end, float duration) {
@@ -121,6 +124,8 @@ void Tweens::Step() {
   Running& running = Immortal<Running>();
   bool anyEnded = false;
   for (std::size_t i = 0, count = running.size(); i < count; ++i) {
+    // Those ahead are fetched while this one is stepped: many tweens lie far apart.
+    if (i + kTweensAhead < count) Prefetch(*running[i + kTweensAhead]);
     Tween& tween = *running[i];
     Step(tween, 1, 0);
     anyEnded |= !tween.alive();

@@ -28,8 +28,10 @@ void DrawList::Cover(const Rect& pixels) {
 void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, Rect rect, Rect uv, Pixel color) {
   const Rect bounds = toPixels.Bounds(rect);
   if (color[3] == 0 || rect.empty() || bounds.Intersection(paint.clip).empty()) return;
+  const bool within = bounds.Intersection(paint.clip) == bounds;
   // The card clips to whole pixels, rounded as here.
-  const Rect shown = bounds.Intersection({glm::round(paint.clip.min), glm::round(paint.clip.max)});
+  const Rect shown =
+      within ? bounds : bounds.Intersection({glm::round(paint.clip.min), glm::round(paint.clip.max)});
   if (shown != bounds && !shown.empty() && toPixels.x.y == 0 && toPixels.y.x == 0) {
     // Only the part within the clip, with the same texture coordinates at each pixel.
     const Vec2 a = toPixels.Inverse(shown.min);
@@ -59,7 +61,10 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
   }
   Batch& batch = mBatches.back();
   mVertices.insert(mVertices.end(), vertices.begin(), vertices.end());
-  for (const int index : indices) mIndices.push_back(batch.vertexCount + index);
+  const std::size_t first = mIndices.size();
+  mIndices.resize(first + indices.size());
+  std::transform(indices.begin(), indices.end(), mIndices.begin() + static_cast<std::ptrdiff_t>(first),
+                 [&](int index) { return batch.vertexCount + index; });
   batch.vertexCount += static_cast<int>(vertices.size());
   batch.indexCount += static_cast<int>(indices.size());
 }

@@ -4,8 +4,10 @@
 
 #include "engine/core/Faults.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Visual.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/text/GlyphAtlas.h"
 
@@ -16,6 +18,13 @@ struct Postponed {
   const Node* node;
   DrawState state;
 };
+
+constexpr std::size_t kNodesAhead = 4;
+
+void PrefetchNode(const Node& node) {
+  Prefetch(node);
+  if (!node.components().empty()) Prefetch(*node.components().front());
+}
 
 template <class Use>
 void ForEachVisual(const Node& node, Use use) {
@@ -47,7 +56,11 @@ class Walk {
  private:
   void Enter(const Node& node, const DrawState& state) {
     ForEachVisual(node, [&](Visual& visual) { mVisit(visual, state); });
-    for (const auto& child : node.children()) {
+    const auto& children = node.children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      // The nodes of a large tree lie far apart: those ahead are fetched while this one is worked out.
+      if (i + kNodesAhead < children.size()) PrefetchNode(*children[i + kNodesAhead]);
+      const auto& child = children[i];
       if (!child->activeSelf() || child->transform.localScale.x == 0) continue;
       DrawState below = state;
       below.rect = child->transform.RectIn(state.rect);
