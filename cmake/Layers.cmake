@@ -40,10 +40,14 @@ function(add_module name layer folder)
   # It may use no symbol of the program, which exports none.
   target_link_options(jv-${name} PRIVATE LINKER:--no-undefined)
   add_dependencies(${layer} jv-${name})
+  # A layer is a library of objects, whose dependencies hold only for compiling them: a program that links the
+  # layer must ask for the module itself.
+  set_property(GLOBAL APPEND PROPERTY JV_MODULES jv-${name})
 endfunction()
 
 # A program that needs the packaged assets beside it.
 function(add_program name)
   add_executable(${name} ${ARGN})
-  add_dependencies(${name} assets)
+  get_property(modules GLOBAL PROPERTY JV_MODULES)
+  add_dependencies(${name} assets ${modules})
 endfunction()
