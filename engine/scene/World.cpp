@@ -18,7 +18,22 @@ struct Waiting {
   std::vector<Ref<Node>> nodes;
   std::vector<Ref<Component>> components;
   std::vector<std::pair<std::string, LoadMode>> scenes;
+  // The memory of the lists last destroyed, kept for the next, so that a destruction allocates nothing.
+  std::vector<Ref<Node>> spareNodes;
+  std::vector<Ref<Component>> spareComponents;
 };
+
+// Destroys what the list holds, leaving it empty with its memory. What is destroyed may doom more meanwhile.
+template <class T, class Destroy>
+void DestroyAll(std::vector<Ref<T>>& doomed, std::vector<Ref<T>>& spare, Destroy destroy) {
+  std::vector<Ref<T>> now = std::exchange(spare, {});
+  now.swap(doomed);
+  for (const Ref<T>& target : now) {
+    if (target) destroy(*target);
+  }
+  now.clear();
+  spare = std::move(now);
+}
 
 Node* FindActive(const Node& parent, std::string_view name) {
   for (const auto& child : parent.children()) {
@@ -68,12 +83,9 @@ void World::DestroyDoomed() {
   Waiting& waiting = Immortal<Waiting>();
   // An OnDestroy may doom more.
   while (waiting.anyDoomed()) {
-    for (const Ref<Component>& component : std::exchange(waiting.components, {})) {
-      if (component) Node::Remove(*component);
-    }
-    for (const Ref<Node>& node : std::exchange(waiting.nodes, {})) {
-      if (node) node->Remove();
-    }
+    DestroyAll(waiting.components, waiting.spareComponents,
+               [](Component& component) { Node::Remove(component); });
+    DestroyAll(waiting.nodes, waiting.spareNodes, [](Node& node) { node.Remove(); });
   }
 }
 
