@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -23,8 +24,9 @@ float Luminance(Rgb colour) {
 }
 
 float Contrast(Rgb a, Rgb b) {
-  const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
-  return (light + 0.05f) / (dark + 0.05f);
+  const float first = Luminance(a);
+  const float second = Luminance(b);
+  return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
 }
 
 // The colours that cover at least a tenth of the node's rectangle on the screen, each the mean of the
