@@ -65,6 +65,9 @@ TEST_F(BuildingTest, DoubleTapsOpenAndCloseOnePanelEvenBeforeItHasArrived) {
                    wait 2
                    # The bottom menu has gone down out of sight, and comes back when the panel closes.
                    expect where workBtn = 540 2201
+                   # A player past the guide is shown no finger.
+                   expect shown fingerUpgrade = false
+                   expect shown fingerClose = false
                    tap BuildPanel/close
                    tap BuildPanel/close
                    wait 1
