@@ -172,5 +172,26 @@ TEST_F(WorkPanelTest, ClosingJustBeforeTheLandingPaysNothingAndSpendsNoMore) {
   EXPECT_EQ(Saved("FoodCount"), "19");
 }
 
+TEST_F(WorkPanelTest, CloudsDriftRightAtTenToTwentyASecondAndComeBackFromTheLeftAtAnotherHeight) {
+  Open("");
+  const Vec2& cloud = Find("Cloud01").transform.anchoredPosition;
+  const auto drifts = [&cloud] {
+    const float from = cloud.x;
+    RunFor(10);
+    EXPECT_THAT(cloud.x - from, testing::AllOf(testing::Ge(100), testing::Le(200)));
+  };
+  drifts();
+
+  float before = cloud.x;
+  for (int frames = 0; cloud.x >= before && frames < 130 * 60; ++frames) {
+    before = cloud.x;
+    RunFrames();
+  }
+  EXPECT_GE(before, 940);
+  EXPECT_NEAR(cloud.x, -950, 1);
+  EXPECT_THAT(cloud.y, testing::AllOf(testing::Ge(450), testing::Le(679)));
+  drifts();
+}
+
 }  // namespace
 }  // namespace jv
