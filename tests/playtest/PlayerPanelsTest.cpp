@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/core/config/Tables.h"
 #include "tests/playtest/GameTest.h"
 
@@ -12,6 +14,9 @@ TEST_F(PlayerPanelsTest, TheBarOpensItsPopupsAndTheirStripFollowsAPurchase) {
     expect text TokenBox/happinessCount = 1.5K
     tap TokenBox/happinessBg
     wait 1
+    expect where workBtn = 540 2201
+    expect size @6003 = 23
+    expect size @6005 = 23
     # The content is not the background, and the bar is out of reach: a tap on it only closes the popup.
     tap HappniessPanel/contain
     wait 1
@@ -40,6 +45,13 @@ TEST_F(PlayerPanelsTest, TheBarOpensItsPopupsAndTheirStripFollowsAPurchase) {
     tap workBtn
     expect shown WorkPanel = true)",
                             StoreTemplate::Require("jade01").Count, StoreTemplate::Require("food01").Count));
+}
+
+TEST_F(PlayerPanelsTest, TheHappinessPopupIndentsChineseWithIdeographicSpaces) {
+  GiveVeteranSave();
+  const Run run =
+      PlayInVillage("tap TokenBox/happinessBg\nwait 1\ntext @6005\nsize @6005", "--lang ChineseSimplified");
+  EXPECT_THAT(run.answers, testing::ElementsAre(testing::StartsWith("\u3000\u3000心里欢喜"), "27"));
 }
 
 TEST_F(PlayerPanelsTest, TheHomeMenuOpensOnlyItsFirstChoice) {
@@ -162,6 +174,8 @@ TEST_F(PlayerPanelsTest, GoingToWorkClosesTheAskingPanelAndOpensLabourOnce) {
     wait 1.5
     tap BuildPanel/infoUpgrade
     wait 1
+    expect text NotEnoughJadePanel/title = Not enough jade
+    expect text goto = Go to work
     tap NotEnoughJadePanel/close
     wait 1
     tap BuildPanel/infoUpgrade

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "tests/playtest/driver/Player.h"
 
 namespace jv {
@@ -35,6 +36,12 @@ std::string Looks::Alpha(std::string_view path) {
     if (const auto* group = node->GetComponent<CanvasGroup>()) alpha *= group->alpha();
   }
   return fmt::format("{:.2f}", alpha);
+}
+
+std::string Looks::Size(std::string_view path) {
+  const Text* text = Player::Require(path).GetComponentInChildren<Text>(Search::All);
+  if (!text) throw std::runtime_error(std::string(path) + " has no text");
+  return std::to_string(text->fontSize());
 }
 
 }  // namespace jv

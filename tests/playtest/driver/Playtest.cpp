@@ -89,6 +89,7 @@ Playtest::Playtest() {
               {"pref", [](std::string_view key) { return Preferences::Describe(key).value_or("none"); }},
               {"colour", Looks::Colour},
               {"alpha", Looks::Alpha},
+              {"size", Looks::Size},
               {"sounds", [](std::string_view) { return Sounds::Heard(); }},
               {"playing", Sounds::Playing}};
   mCommands = {{"wait", [](std::string_view seconds) { Player::Wait(RequireNumber<double>(seconds)); }},
