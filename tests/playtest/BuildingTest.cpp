@@ -66,8 +66,8 @@ TEST_F(BuildingTest, DoubleTapsOpenAndCloseOnePanelEvenBeforeItHasArrived) {
                    # The bottom menu has gone down out of sight, and comes back when the panel closes.
                    expect where workBtn = 540 2201
                    # A player past the guide is shown no finger.
-                   expect shown fingerUpgrade = false
-                   expect shown fingerClose = false
+                   expect alpha fingerUpgrade = 0.00
+                   expect alpha fingerClose = 0.00
                    tap BuildPanel/close
                    tap BuildPanel/close
                    wait 1
