@@ -64,7 +64,7 @@ class Walk {
       if (!child->activeSelf() || child->transform.localScale.x == 0) continue;
       DrawState below = state;
       below.rect = child->transform.RectIn(state.rect);
-      below.localToWorld = state.localToWorld * child->transform.MatrixIn(state.rect);
+      below.localToWorld = child->transform.MatrixIn(state.rect, state.localToWorld);
       ForEachVisual(*child, [&](const Visual& visual) { visual.Modify(below); });
       if (below.clip.empty() || (mSkipUnseen && below.alpha <= 0)) continue;
       if (below.order > state.order) {

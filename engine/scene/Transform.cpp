@@ -58,6 +58,17 @@ Mat4 Transform::MatrixIn(const Rect& parent) const {
   return matrix;
 }
 
+Mat4 Transform::MatrixIn(const Rect& parent, const Mat4& parentToWorld) const {
+  if (localRotation != kNoRotation) return parentToWorld * MatrixIn(parent);
+  // The columns of a product with a matrix that only scales and moves, summed in the product's own order.
+  const Vec2 origin = AnchorIn(parent) + anchoredPosition;
+  Mat4 matrix;
+  for (int axis = 0; axis < 3; ++axis) matrix[axis] = parentToWorld[axis] * localScale[axis];
+  matrix[3] =
+      parentToWorld[0] * origin.x + parentToWorld[1] * origin.y + parentToWorld[2] * z + parentToWorld[3];
+  return matrix;
+}
+
 Rect Transform::ParentRect() const { return mParent ? mParent->rect() : Rect{}; }
 
 Vec2 Transform::AnchorIn(const Rect& parent) const {

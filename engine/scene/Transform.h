@@ -42,6 +42,8 @@ class Transform {
   // For walks down the tree, which already know the parent's rectangle.
   Rect RectIn(const Rect& parent) const;
   Mat4 MatrixIn(const Rect& parent) const;
+  // The same as parentToWorld * MatrixIn(parent), and quicker for a node that is not turned.
+  Mat4 MatrixIn(const Rect& parent, const Mat4& parentToWorld) const;
 
  private:
   friend class Node;

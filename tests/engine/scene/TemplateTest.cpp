@@ -64,11 +64,18 @@ TEST_F(TemplateTest, ABadTemplateIsNamedWithItsNodeAndFieldAndLeavesNothing) {
 TEST_F(TemplateTest, RectanglesFollowTheirAnchorsAndPointsMapBothWays) {
   const Node& bar =
       Put(R"({"anchor": [0, 1, 1, 1], "pivot": [0.5, 1], "position": [0, -10], "size": [-40, 30], "scale": 2,
-                            "children": [{"anchor": [1, 0], "rotation": 90, "size": [4, 4]}]})");
+                            "children": [{"anchor": [1, 0], "rotation": 90, "size": [4, 4]},
+                                         {"anchor": [0, 0], "position": [3, 5], "scale": [1.5, 0.5]}]})");
   EXPECT_EQ(bar.transform.rect(), (Rect{{-80, -30}, {80, 0}}));
   Transform& corner = bar.children().front()->transform;
   EXPECT_EQ(corner.position(), Vec3(160, 30, 0));
   EXPECT_LT(glm::distance(TransformPoint(corner.localToWorld(), {1, 0, 0}), Vec3(160, 32, 0)), 1e-4f);
+  // Walks down the tree compose the matrices in a quicker way, which must come to the same.
+  for (const auto& child : bar.children()) {
+    const Mat4 parentToWorld = bar.transform.localToWorld();
+    EXPECT_EQ(child->transform.MatrixIn(bar.transform.rect(), parentToWorld),
+              parentToWorld * child->transform.MatrixIn(bar.transform.rect()));
+  }
 
   canvas.transform.sizeDelta.x = 300;
   EXPECT_EQ(corner.position(), Vec3(260, 30, 0));
