@@ -8,8 +8,16 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/core/Immortal.h"
+
 namespace jv {
 namespace {
+
+// Immortal, since a worker thread may still be loading a module while the process ends.
+struct Loaded {
+  std::mutex mutex;
+  std::map<std::string, void*> modules;
+};
 
 std::filesystem::path ProgramFolder() {
   std::error_code error;
@@ -30,10 +38,9 @@ void* Open(const std::string& name) {
 }  // namespace
 
 void* Modules::FindSymbol(const std::string& name, const char* entry) {
-  static std::mutex mutex;
-  static std::map<std::string, void*> loaded;
-  const std::scoped_lock lock(mutex);
-  void*& module = loaded[name];
+  Loaded& loaded = Immortal<Loaded>();
+  const std::scoped_lock lock(loaded.mutex);
+  void*& module = loaded.modules[name];
   if (!module) module = Open(name);
   void* symbol = dlsym(module, entry);
   if (!symbol) throw std::runtime_error(fmt::format("the module {} lacks {}; rebuild it", name, entry));
