@@ -14,8 +14,8 @@ namespace jv {
 namespace {
 
 // Times the frames, and counts what they cost. `prepare` runs before each, and is neither timed nor counted.
-// `allocs` is the median and `allocs_worst` the most that a frame allocates; `busy_frames` is the share of frames
-// that allocate at all. `screens_drawn` is the most pixels that a frame shades, in screens.
+// `allocs` is the median and `allocs_worst` the most that a frame allocates; `busy_frames` is the share of
+// frames that allocate at all. `screens_drawn` is the most pixels that a frame shades, in screens.
 template <class Prepare>
 void MeasureFrames(benchmark::State& state, Prepare prepare) {
   std::vector<std::size_t> allocations;
