@@ -17,6 +17,12 @@ class Renderer {
   // One rendering of the camera into a texture of this size, read back. It needs no window.
   static Bitmap Snapshot(const Camera& camera, int width, int height);
 
+  // For a program with no display that times its frames as a window would show them: Present draws into a
+  // hidden picture of the screen's size. Call it before anything is drawn.
+  static void OpenOffscreen();
+  // Waits until the graphics card has drawn all that it was given.
+  static void Finish();
+
  private:
   static void Draw(const Camera& camera, Vec2 corner, Vec2 size);
   static void DrawSurround(const Texture& surround, Vec2 corner);

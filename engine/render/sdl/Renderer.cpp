@@ -103,6 +103,18 @@ void Renderer::DrawSurround(const Texture& surround, Vec2 corner) {
   shadow.Draw(nullptr);
 }
 
+void Renderer::OpenOffscreen() {
+  const glm::ivec2 size(Screen::size());
+  sdl::OpenHiddenRenderer(size.x, size.y);
+}
+
+void Renderer::Finish() {
+  // Reading a pixel back waits for the drawing before it.
+  Pixel pixel{};
+  const SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(sdl::Renderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof pixel);
+}
+
 Bitmap Renderer::Snapshot(const Camera& camera, int width, int height) {
   const auto target = sdl::CreateTexture(width, height, SDL_TEXTUREACCESS_TARGET);
   const sdl::TargetScope scope(target.get());

@@ -17,11 +17,14 @@ void OpenRenderer(SDL_Window* window) {
 
 bool HasRenderer() { return sRenderer != nullptr; }
 
+void OpenHiddenRenderer(int width, int height) {
+  SDL_VideoInit("offscreen");
+  OpenRenderer(
+      Checked(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN), "draw without a display"));
+}
+
 SDL_Renderer* Renderer() {
-  if (!sRenderer) {
-    SDL_VideoInit("offscreen");
-    OpenRenderer(Checked(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN), "draw without a display"));
-  }
+  if (!sRenderer) OpenHiddenRenderer(16, 16);
   return sRenderer;
 }
 

@@ -26,6 +26,8 @@ T* Checked(T* made, const char* what) {
 
 // Makes the window's renderer the one that everything is drawn with.
 void OpenRenderer(SDL_Window* window);
+// Draws into a window of the offscreen driver, which shows nothing.
+void OpenHiddenRenderer(int width, int height);
 bool HasRenderer();
 // With no window, the first call makes a renderer that needs no display.
 SDL_Renderer* Renderer();
