@@ -62,7 +62,10 @@ float VideoPlayer::length() const { return static_cast<float>(mLength); }
 
 void VideoPlayer::Play() {
   if (!mTexture && !mPoster.empty()) {
-    DropVideoOnError([this] { SetTargetTexture(Texture::Create(Bitmap::Load(mPoster))); });
+    DropVideoOnError([this] {
+      SetTargetTexture(Texture::Create(Bitmap::Load(mPoster)));
+      mShowsPoster = true;
+    });
   } else if (const VideoDecoder* decoder = Decoder(!mTexture); decoder && !mTexture) {
     SetTargetTexture(Texture::Create(decoder->width(), decoder->height()));
   }
@@ -74,6 +77,7 @@ void VideoPlayer::Play() {
 void VideoPlayer::SetTargetTexture(std::shared_ptr<Texture> texture) {
   mTexture = std::move(texture);
   mTextureIsNew = true;
+  mShowsPoster = false;
 }
 
 void VideoPlayer::Read(ComponentFields& fields) {
@@ -97,6 +101,8 @@ void VideoPlayer::Draw(DrawList& /*list*/, const DrawState& /*state*/) {
   if (!mTexture) return;
   VideoDecoder* decoder = Decoder(mPoster.empty());
   if (!decoder) return;
+  // The poster may be smaller than the video.
+  if (mShowsPoster) SetTargetTexture(Texture::Create(decoder->width(), decoder->height()));
   DropVideoOnError([&] {
     const bool changed = decoder->AdvanceTo(mTime);
     if (std::exchange(mTextureIsNew, false) || changed) decoder->CopyTo(mTexture->EditPixels());

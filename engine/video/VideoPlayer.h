@@ -17,8 +17,9 @@ class VideoDecoder;
 // missing or broken file is logged, and leaves the player with no video.
 //
 // The decoder opens on a worker thread, since its libraries take long to load. Until it has, a clip shows
-// its poster, the picture video/NAME.jpg of its first moment, if it has one; without one, the video's first
-// Play waits for the decoder. Pictures that came due meanwhile are skipped.
+// its poster, the picture video/NAME.jpg of its first moment, if it has one, in a texture of its own; the
+// video's pictures then come in a texture of the video's size. Without a poster, the video's first Play
+// waits for the decoder. Pictures that came due meanwhile are skipped.
 class VideoPlayer : public Visual {
  public:
   VideoPlayer();
@@ -61,6 +62,8 @@ class VideoPlayer : public Visual {
   double mTime = 0;
   bool mPlaying = false;
   bool mTextureIsNew = false;
+  // Whether the texture is the poster's, which the video's pictures replace.
+  bool mShowsPoster = false;
 };
 
 }  // namespace jv

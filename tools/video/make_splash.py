@@ -16,7 +16,8 @@ from render_svg import ArtError, render, with_parts  # noqa: E402
 
 DRAWING = HERE / "splash.svg"
 VIDEO = HERE.parents[1] / "assets" / "video" / "splash.mp4"
-# A JPEG, since it is decoded before the first frame, and that takes several times as long for a PNG.
+# A JPEG at half the size, since it is decoded and sent to the graphics card before the first frame; the video's
+# own pictures take over in a fraction of a second.
 POSTER = VIDEO.with_suffix(".jpg")
 SECONDS = 2.2
 FRAME_RATE = 30
@@ -77,7 +78,8 @@ def frame(text, time):
 def main():
     text = with_parts(DRAWING)
     frames = [frame(text, i / FRAME_RATE) for i in range(round(SECONDS * FRAME_RATE))]
-    subprocess.run(["ffmpeg", "-y", "-loglevel", "error", "-i", "-", "-q:v", "3", POSTER], input=frames[0], check=True)
+    poster = ["ffmpeg", "-y", "-loglevel", "error", "-i", "-", "-vf", "scale=iw/2:ih/2", "-q:v", "3", POSTER]
+    subprocess.run(poster, input=frames[0], check=True)
     source = f"-f image2pipe -framerate {FRAME_RATE} -i -"
     # Without B-frames the first picture needs no other decoded.
     encoding = "-c:v libx264 -preset slow -tune animation -bf 0 -refs 1 -crf 24 -pix_fmt yuv420p -movflags +faststart"

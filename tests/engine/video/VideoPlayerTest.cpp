@@ -65,6 +65,7 @@ TEST_F(VideoPlayerTest, AClipShowsItsPosterUntilItsDecoderHasOpened) {
   for (int tries = 0; tries < 500 && ColourAt() == "g"; ++tries)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(ColourAt(), "r");
+  EXPECT_EQ(player.texture()->size(), Vec2(50, 30));
   RunFor(0.52);
   EXPECT_EQ(ColourAt(), "b");
 }
