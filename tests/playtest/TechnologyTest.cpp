@@ -25,6 +25,7 @@ class TechnologyTest : public GameTest {
 TEST_F(TechnologyTest, TheExactPriceStudiesOnceAndTheDetailIsThenOnlyToRead) {
   GiveJade(row.jadeCount);
   PlayInDetail(fmt::format(R"(
+      expect sounds = 1001 2001 2004
       expect text TechnologyInfo/name = {0}
       expect text TechnologyInfo/happiness = Happiness +{1}
       expect text TechnologyInfo/jadeCount = {2}
@@ -32,6 +33,7 @@ TEST_F(TechnologyTest, TheExactPriceStudiesOnceAndTheDetailIsThenOnlyToRead) {
       tap TechnologyInfo/study
       expect pref happiness = 0
       wait 3
+      expect sounds = 2002 2006
       expect shown TechnologyInfo = false
       expect shown NotEnoughJadePanel = false
       expect text TechnologyPanel/happinessCount = {1}
@@ -97,7 +99,12 @@ TEST_F(TechnologyTest, ThePopupsCloseOnTheirBackgroundButTheTreeOnlyByItsButton)
       tap Protocol/item03
       wait 1
       expect shown TechnologyInfo = false
-      tap TechPromptPanel/close
+      expect text TechPromptPanel/@8102 = Every branch grows from below. First study the skills beneath this one.
+      expect size TechPromptPanel/@8102 = 36
+      down TechPromptPanel/close
+      expect colour TechPromptPanel/@8103 = 191,60,48,255
+      up
+      expect colour TechPromptPanel/@8103 = 231,209,186,255
       wait 1
       expect shown TechPromptPanel = false
       tap 0.5,0.97
