@@ -13,13 +13,18 @@ namespace {
 
 using SignPanelTest = TouchTest;
 
-// Each slot's amount, after a "+" if it is claimed and a ">" if it is red; "-" for a hidden slot.
+// Each slot's amount, then any second one after a "&"; a "+" before it if it is claimed and a ">" if it is
+// red; "-" for a hidden slot.
 std::string Slots(const SignPanel& panel) {
   std::string slots;
   for (const auto& slot : panel.node().FindDescendant("grid")->children()) {
     if (slot->FindChild("getted")->activeSelf()) slots += "+";
     if (slot->FindChild("bg")->RequireComponent<Image>().color().g == 0) slots += ">";
     slots += slot->activeSelf() ? slot->FindDescendant("count")->RequireComponent<Text>().text() : "-";
+    if (const Node* second = slot->FindDescendant("count02")) {
+      const std::string& amount = second->RequireComponent<Text>().text();
+      if (!amount.empty()) slots += "&" + amount;
+    }
     slots += " ";
   }
   return slots;
@@ -36,6 +41,9 @@ TEST_F(SignPanelTest, ShowsThePageOfTheNextRow) {
       {9, 8, "+8 >9 - - - - - "},      {9, 9, "+8 +9 - - - - - "},
   };
   GameManager::Init();
+  SignPanel& shipped = SignPanel::ShowPanel(canvas);
+  EXPECT_EQ(Slots(shipped), ">100 10 150 15 250 25 500&40 ");
+  shipped.Close();
   for (const auto& each : cases) {
     std::string table;
     for (int day = 1; day <= each.rows; ++day) {
