@@ -21,7 +21,10 @@ TEST_F(LabourTest, TheLastRiceLeadsToAnOfferAndBoughtRiceStartsNoSpin) {
     tap 0.5,0.88
     tap 0.5,0.88
     wait 1
-    tap NotEnoughPanel/buy
+    down NotEnoughPanel/buy
+    expect colour NotEnoughPanel/price = 191,60,48,255
+    up
+    expect colour NotEnoughPanel/price = 231,209,186,255
     wait 5
     expect shown NotEnoughPanel = false
     expect pref FoodCount = 25

@@ -35,7 +35,10 @@ TEST_F(PlayerPanelsTest, TheBarOpensItsPopupsAndTheirStripFollowsAPurchase) {
     expect shown StorePanel/Food = true
     expect text StorePanel/foodCount = 7
     expect text foodGrid/item01/count = Rice {1}
+    # Only the purchase is listened to.
+    sounds
     tap jadeGrid/item01
+    expect sounds = 2005 2001
     expect text StorePanel/jadeCount = {0}
     tap 0.5,0.98
     wait 1
