@@ -64,9 +64,13 @@ TEST_F(PopupPanelTest, ItPopsInAndClosesOnItsBackgroundInRealTime) {
   EXPECT_EQ(Loudness(), 0);
 
   panel->clickHidePanel = true;
+  const Image& bg = Part(panel, "bg").RequireComponent<Image>();
+  EXPECT_NEAR(bg.alpha(), 0.7, 0.001);
   Tap(below);
   EXPECT_TRUE(SampleSound2D::IsEffectPlaying("2006"));
   EXPECT_NEAR(Loudness(0.2), 1, 0.05);
+  // The dimming clears in half a second, as the popup shrinks away.
+  EXPECT_NEAR(bg.alpha(), 0.7 * (1 - 0.2 / 0.5), 0.03);
   EXPECT_TRUE(panel);
   RunFor(0.1);
   EXPECT_FALSE(panel);
