@@ -1,5 +1,7 @@
 #include "framework/ui/PopupPanel.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -151,7 +153,10 @@ TEST_F(PopupPanelTest, TheOneWaitingOverlayBlocksInputFromItsCreationUntilItHasF
   EXPECT_EQ(calls, "");
 
   WaittingDialog::Hide();
-  RunFor(0.3);
+  RunFor(0.15);
+  EXPECT_THAT(overlay->RequireComponent<CanvasGroup>().alpha(),
+              testing::AllOf(testing::Gt(0), testing::Lt(0.5)));
+  RunFor(0.15);
   Tap(below);
   EXPECT_EQ(calls, "below ");
 
