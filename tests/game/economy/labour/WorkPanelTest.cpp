@@ -116,7 +116,10 @@ TEST_F(WorkPanelTest, HoldingSpinsOnWithSoundUntilAPressWhoseSpinStillPays) {
   Open(R"("FoodCount": 20)", {"4_5_6", "2_4_5"});
   StartAutoSpin();
   EXPECT_TRUE(ShowsAutoSpin());
-  RunFor(2.3);
+  RunFor(0.2);
+  // The new word pops back to its size.
+  EXPECT_EQ(Find("@10001").transform.localScale, Vec3(1));
+  RunFor(2.1);
   EXPECT_EQ(Saved("FoodCount"), "18");
   EXPECT_TRUE(SampleSound2D::IsEffectPlaying("2008"));
 
