@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/core/Faults.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Slots.h"
 
 namespace jv {
 
@@ -15,6 +17,10 @@ Tween::Tween(Owner target, Getter get, Setter set, Vec4 end, float duration)
       mDuration(duration),
       mSet(std::move(set)),
       mGet(std::move(get)) {}
+
+void* Tween::operator new([[maybe_unused]] std::size_t size) { return Immortal<Slots<Tween>>().Take(); }
+
+void Tween::operator delete(void* memory) { Immortal<Slots<Tween>>().Give(memory); }
 
 Tween& Tween::SetEase(Ease ease) {
   mEase = ease;

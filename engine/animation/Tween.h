@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ class Tween final : public Tracked {
   enum class Loop : unsigned char { Restart, BackAndForth };
 
   Tween(Owner target, Getter get, Setter set, Vec4 end, float duration);
+
+  // Tweens lie side by side, so that stepping them all reads memory in order.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory);
 
   // Out-quad unless set.
   Tween& SetEase(Ease ease);

@@ -49,6 +49,25 @@ TEST_F(TweenTest, AChainLosesNoTimeBetweenItsLinks) {
   EXPECT_NEAR(position.x, 1000, 0.1f);
 }
 
+TEST_F(TweenTest, ManyTweensEndingAndStartingLeaveTheOthersAlone) {
+  // Each node slides for a second, while a chain of short steps lifts it and frees a tween every frame.
+  std::vector<Node*> nodes(150);
+  std::vector<Callback> lifts(nodes.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    Node& each = *(nodes[i] = &World::CreateNode("each"));
+    Tweens::AnchorPosX(each, static_cast<float>(i), 1).SetEase(Ease::Linear);
+    lifts[i] = [&each, &lift = lifts[i]] {
+      Tweens::AnchorPosY(each, each.transform.anchoredPosition.y + 1, 1.0f / 60).OnComplete(lift);
+    };
+    lifts[i]();
+  }
+  RunFor(0.5);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    EXPECT_NEAR(nodes[i]->transform.anchoredPosition.x, 0.5f * static_cast<float>(i), 0.01f) << i;
+    EXPECT_EQ(nodes[i]->transform.anchoredPosition.y, 30) << i;
+  }
+}
+
 TEST_F(TweenTest, TweensOfNoDurationCompleteAndCannotHangAFrame) {
   int completed = 0;
   Callback again;
