@@ -26,6 +26,12 @@ TEST_F(TechnologyTest, TheExactPriceStudiesOnceAndTheDetailIsThenOnlyToRead) {
   GiveJade(row.jadeCount);
   PlayInDetail(fmt::format(R"(
       expect sounds = 1001 2001 2004
+      # The first rite is lit as studied, and the second framed as the next.
+      expect alpha Protocol/item01/selected = 1.00
+      expect alpha Protocol/item01/selectable = 0.00
+      expect alpha Protocol/item02/selected = 0.00
+      expect alpha Protocol/item02/selectable = 1.00
+      expect alpha Protocol/item03/selectable = 0.00
       expect text TechnologyInfo/name = {0}
       expect text TechnologyInfo/happiness = Happiness +{1}
       expect text TechnologyInfo/jadeCount = {2}
@@ -37,6 +43,9 @@ TEST_F(TechnologyTest, TheExactPriceStudiesOnceAndTheDetailIsThenOnlyToRead) {
       expect shown TechnologyInfo = false
       expect shown NotEnoughJadePanel = false
       expect text TechnologyPanel/happinessCount = {1}
+      expect alpha Protocol/item02/selected = 1.00
+      expect alpha Protocol/item02/selectable = 0.00
+      expect alpha Protocol/item03/selectable = 1.00
       tap Protocol/item02
       wait 1
       expect text TechnologyInfo/info = {3}
