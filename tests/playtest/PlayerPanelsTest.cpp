@@ -189,6 +189,7 @@ TEST_F(PlayerPanelsTest, GoingToWorkClosesTheAskingPanelAndOpensLabourOnce) {
     wait 2.5
     expect shown NotEnoughJadePanel = false
     expect shown BuildPanel = false
+    expect where workBtn = 540 2201
     tap WorkPanel/closeBtn
     wait 1.5
     expect shown WorkPanel = false
