@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/animation/Tweens.h"
+#include "engine/input/Pointer.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/SampleSound2D.h"
 #include "framework/ui/EventTriggerListener.h"
@@ -14,6 +15,13 @@ namespace {
 constexpr float kPopSeconds = 0.3f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSwingSeconds = 0.5f;
+
+// Unseen and larger than any screen, it takes every press and drag and does nothing with them.
+class Shield : public Visual, public PointerHandler, public DragHandler {
+ public:
+  void OnCreate() override { transform().sizeDelta = Vec2(100'000); }
+  bool takesHits() const override { return true; }
+};
 
 Tween& Grow(Node& node, float delay) {
   node.transform.localScale = Vec3(0);
@@ -100,6 +108,18 @@ void PopupPanel::Close() {
 
 void PopupPanel::OnClickBg(Node& /*sender*/, const PointerEvent& /*pointer*/) {
   if (clickHidePanel && isShowed) Hide(nullptr, true);
+}
+
+void PopupPanel::BeginClosing() {
+  mClosing = true;
+  SetShielded(true);
+}
+
+void PopupPanel::SetShielded(bool shielded) {
+  if (shielded && !mShield) mShield = node().CreateChild("shield").AddComponent<Shield>().node();
+  if (mShield) mShield->SetActive(shielded);
+  // A finger that is already on a button would still reach it with its release.
+  if (shielded) Pointer::CancelPresses();
 }
 
 Node& PopupPanel::CopyTemplate(const std::string& name, Node& parent) {

@@ -13,7 +13,8 @@ struct PointerEvent;
 // and out on real time, closes on a tap on the background, and destroys itself when closed. An optional
 // direct child "frame" swings into place.
 //
-// A popup closes once: from the start of its closing it ignores Show and Hide.
+// A popup closes once: from the start of its closing it takes no taps, lets none through, and ignores Show
+// and Hide.
 class PopupPanel : public Component {
  public:
   // How many popups have been created and not closed.
@@ -64,7 +65,9 @@ class PopupPanel : public Component {
   void PopIn(float delayTime, Callback done);
 
   // For a closing animation other than the base's.
-  void BeginClosing() { mClosing = true; }
+  void BeginClosing();
+  // While set, every tap is swallowed.
+  void SetShielded(bool shielded);
 
   Ref<Image> bg;
   Ref<Node> contain;
@@ -73,6 +76,7 @@ class PopupPanel : public Component {
   static Node& CopyTemplate(const std::string& name, Node& parent);
   void PlayEntrance();
 
+  Ref<Node> mShield;
   bool mClosing = false;
   bool mClosed = false;
 };

@@ -82,6 +82,33 @@ TEST_F(PlayerPanelsTest, TheHomeMenuOpensOnlyItsFirstChoice) {
     expect shown StorePanel = false)");
 }
 
+TEST_F(PlayerPanelsTest, ATapThatFollowsAClosingBuysNothingAndOpensNothing) {
+  // What is open, its close button, and what is still drawn under the finger as it goes.
+  struct Closing {
+    const char *open, *close, *then;
+  };
+  constexpr Closing kClosings[] = {
+      {"tap buildBtn\nwait 2", "BuildPanel/close", "infoUpgrade"},
+      {"tap technologyBtn\nwait 1.5", "TechnologyPanel/close", "Protocol/item01"},
+      {"tap technologyBtn\nwait 1.5\ntap Protocol/item01\nwait 1", "TechnologyInfo/close",
+       "TechnologyInfo/study"},
+      {"tap TokenBox/jadeBg\nwait 1.5", "StorePanel/close", "jadeGrid/item01"},
+  };
+  for (const Closing& closing : kClosings) {
+    SCOPED_TRACE(closing.close);
+    GiveVeteranSave(R"({"jade": 5000})");
+    PlayInVillage(fmt::format(R"({}
+                                 tap {}
+                                 tap {}
+                                 wait 3
+                                 expect pref jade = 5000
+                                 expect pref Build01 = none
+                                 expect shown TechnologyInfo = false
+                                 expect shown StorePanel = false)",
+                              closing.open, closing.close, closing.then));
+  }
+}
+
 TEST_F(PlayerPanelsTest, EachSwitchIsSavedAsItIsToggled) {
   const std::string open = "tap homeSet\nwait 1\ntap settingBtn\nwait 1.5\n";
   GiveVeteranSave();

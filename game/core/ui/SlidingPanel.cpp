@@ -39,6 +39,7 @@ void SlidingPanel::OnCreate() {
 void SlidingPanel::Show(Callback callBack, float delayTime) {
   if (isClosing()) return;
   Slide(*mBody, 0, Ease::OutQuart).SetDelay(delayTime).OnComplete([this, callBack = std::move(callBack)] {
+    SetShielded(false);
     ShowUI(true);
     if (callBack) callBack();
   });
@@ -46,7 +47,11 @@ void SlidingPanel::Show(Callback callBack, float delayTime) {
 
 void SlidingPanel::Hide(Callback callback, bool isAutoDestroy) {
   if (isClosing()) return;
-  if (isAutoDestroy) BeginClosing();
+  if (isAutoDestroy) {
+    BeginClosing();
+  } else {
+    SetShielded(true);
+  }
   SampleSound2D::PlayEffect(kCloseSound);
   ShowUI(false);
   Slide(*mBody, kBelowScreen, Ease::InQuart).OnComplete([this, callback = std::move(callback)] {

@@ -18,7 +18,7 @@ class SlidingPanel : public PopupPanel {
   // Calls back when the body has arrived.
   void Show(Callback callBack, float delayTime) override;
   // Ends a slide-in that is under way, without its callback. When the body has left it calls back, and then
-  // closes if `isAutoDestroy` is set; otherwise the panel stays until it slides in again.
+  // closes if `isAutoDestroy` is set; otherwise the panel stays, taking no taps, until it has slid in again.
   void Hide(Callback callback, bool isAutoDestroy) override;
   // Fades the strip and the close button in or out.
   void ShowUI(bool isShow);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
+#include "engine/input/Pointer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/SampleSound2D.h"
@@ -94,22 +95,27 @@ TEST_F(PopupPanelTest, OnlyTheLastCloseUnlocksTheGame) {
   EXPECT_FALSE(second);
 }
 
-TEST_F(PopupPanelTest, AClosingPopupClosesOnce) {
+TEST_F(PopupPanelTest, AClosingPopupClosesOnceAndTakesNoTaps) {
   const Ref<PopupPanel> panel = Open();
   RunFor(1);
+  Part(panel, "bg").RequireComponent<Image>().SetTakesHits(false);
   Tap(Part(panel, "close"));
   Tap(Part(panel, "close"));
+  Tap(below);
   panel->Hide(Note("again "), true);
   panel->Show(Note("revived "), 0);
   RunFor(1);
-  EXPECT_EQ(calls, "shown button button closed hidden ");
+  EXPECT_EQ(calls, "shown button closed hidden ");
   EXPECT_EQ(PopupPanel::popuPanelSum, 0);
 }
 
-TEST_F(PopupPanelTest, AClosingEndsThePopIn) {
+TEST_F(PopupPanelTest, AClosingEndsThePopInAndThePressOfAFingerThatIsAlreadyDown) {
   const Ref<PopupPanel> panel = Open();
   RunFor(0.7);
+  Down(Part(panel, "close"));
+  ASSERT_EQ(Pointer::lastPressed()->name, "close");
   panel->Hide(nullptr, true);
+  Up();
   RunFor(1);
   EXPECT_EQ(calls, "closed ");
 }

@@ -70,7 +70,7 @@ TEST_F(SlidingPanelTest, ItSlidesInThenFadesItsStripInAndClosesOnce) {
   panel->Show(Note("revived "), 0);
   RunFor(0.3);
   EXPECT_FALSE(panel);
-  EXPECT_EQ(calls, "arrived tap tap menu closed ");
+  EXPECT_EQ(calls, "arrived tap menu closed ");
   EXPECT_EQ(PopupPanel::popuPanelSum, 0);
 }
 
@@ -81,10 +81,11 @@ TEST_F(SlidingPanelTest, AClosingEndsTheSlideIn) {
   EXPECT_EQ(calls, "menu closed ");
 }
 
-TEST_F(SlidingPanelTest, SlidOutForAWhileItStaysOpenUntilItSlidesBackIn) {
+TEST_F(SlidingPanelTest, SlidOutForAWhileItStaysOpenAndTakesNoTaps) {
   RunFor(1);
   panel->Hide(Note("away "), false);
   RunFor(1);
+  Tap(panel->close->node());
   EXPECT_EQ(panel->y(), -1500);
   EXPECT_EQ(panel->strip->alpha(), 0);
   EXPECT_EQ(Drawer::ShowPanel(canvas), nullptr);
