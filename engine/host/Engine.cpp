@@ -26,6 +26,9 @@ bool sFocused = true;
 bool sQuitRequested = false;
 double sUnsteppedTime = 0;
 std::optional<AudioDevice> sSpeakers;
+// Opening the speakers waits until the first picture is on screen, which a player would otherwise wait for
+// the longer; sound sources keep time meanwhile.
+bool sSpeakersDue = false;
 
 void RunFixedSteps() {
   sUnsteppedTime += Time::deltaTime();
@@ -47,10 +50,15 @@ void TellComponents(Hook hook) {
 
 void Engine::Start(Clock clock) {
   DataFolder::Lock();
-  if (clock == Clock::Real) sSpeakers.emplace();
+  sSpeakersDue = clock == Clock::Real;
 }
 
 void Engine::Frame(double seconds) {
+  // The host has drawn the frame before, if there was one.
+  if (sSpeakersDue && Time::frameCount() > 0) {
+    sSpeakersDue = false;
+    sSpeakers.emplace();
+  }
   Time::Advance(seconds);
   MainThread::RunPosted();
   WebRequest::PollAll();
@@ -83,6 +91,7 @@ void Engine::Shutdown() {
   World::Clear();
   Preferences::Save();
   sSpeakers.reset();
+  sSpeakersDue = false;
   Resources::UnloadUnused();
 }
 

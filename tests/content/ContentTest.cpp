@@ -11,9 +11,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Preloader.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TreeBuilder.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/app/IapCatalogue.h"
 #include "game/core/config/LocalizedTexts.h"
@@ -43,6 +48,13 @@ class ContentTest : public EngineTest {
 
 bool IsSprite(const std::string& atlas, std::string_view name) {
   return Resources::Load<SpriteAtlas>("UI/" + atlas)->GetSprite(name) != nullptr;
+}
+
+// The nodes of a template, whose components have read their fields and started nothing.
+Node& Read(const std::string& path) {
+  Node& parent = World::CreateNode("");
+  const TreeBuilder reading(Resources::Load<Template>(path + ".json"), parent);
+  return parent;
 }
 
 bool IsTemplate(const std::string& path) { return PackagedAssets::Exists("prefabs/" + path + ".json"); }
@@ -151,6 +163,48 @@ TEST_F(ContentTest, WhatTheTablesNameExists) {
   }
   for (const SoundTemplate* row : SoundTemplate::Dic())
     EXPECT_NO_THROW(Resources::Load<AudioClip>(row->ClipPath));
+}
+
+// The village's first frame and each sliding panel's first opening upload nothing that the splash did not.
+TEST_F(ContentTest, TheSplashPreloadsEveryPictureOfTheVillageAndItsSlidingPanels) {
+  const Preloader* preloader = Read("scenes/SplashScene").GetComponentInChildren<Preloader>(Search::All);
+  ASSERT_NE(preloader, nullptr);
+  std::vector<std::shared_ptr<const void>> held;
+  std::set<const Texture*> preloaded;
+  const auto preload = [&](const std::string& path) {
+    held.push_back(Resources::Load<Texture>(path));
+    preloaded.insert(static_cast<const Texture*>(held.back().get()));
+  };
+  for (const std::string& atlas : preloader->atlases) {
+    held.push_back(Resources::Load<SpriteAtlas>(atlas));
+    for (int page = 0; PackagedAssets::Exists(fmt::format("textures/{}-{}.json", atlas, page)); ++page)
+      preload(fmt::format("{}-{}", atlas, page));
+  }
+  for (const std::string& texture : preloader->textures) preload(texture);
+
+  const auto expectPreloaded = [&](const std::shared_ptr<Texture>& texture, const std::string& what) {
+    EXPECT_TRUE(!texture || preloaded.contains(texture.get())) << what;
+  };
+  for (const char* path : {"scenes/GameScene", "prefabs/UI/Prefabs/WorkPanel",
+                           "prefabs/UI/Prefabs/TechnologyPanel", "prefabs/UI/Prefabs/BuildPanel"}) {
+    SCOPED_TRACE(path);
+    const Node& parent = Read(path);
+    for (const Image* image : parent.GetComponentsInChildren<Image>(Search::All))
+      expectPreloaded(image->sprite() ? image->sprite()->texture : nullptr, image->name());
+    for (const RawImage* image : parent.GetComponentsInChildren<RawImage>(Search::All))
+      expectPreloaded(image->texture, image->name());
+    for (const MeshRenderer* mesh : parent.GetComponentsInChildren<MeshRenderer>(Search::All))
+      expectPreloaded(mesh->texture, mesh->name());
+  }
+  // What the panels show of the tables.
+  for (const BuildTemplate* row : BuildTemplate::Dic()) {
+    expectPreloaded(Sprite::Load("Build/" + row->Icon)->texture, row->Icon);
+    expectPreloaded(Resources::Load<Texture>("UI/" + row->BgImage), row->BgImage);
+  }
+  for (const TechnologyTemplate* row : TechnologyTemplate::Dic()) {
+    for (const std::string& sprite : {row->Icon, row->Icon + "a", row->Image})
+      expectPreloaded(Sprite::Load("Tech/" + sprite)->texture, sprite);
+  }
 }
 
 // A literal's kind is told from its form, or from the call that it stands in.
