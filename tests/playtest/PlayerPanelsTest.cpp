@@ -27,7 +27,10 @@ TEST_F(PlayerPanelsTest, TheBarOpensItsPopupsAndTheirStripFollowsAPurchase) {
     expect shown StorePanel = false
 
     expect alpha TokenBox/jadeCount = 1.00
-    tap TokenBox/jadeBg
+    down TokenBox/jadeBg
+    expect sprite TokenBox/jadeAdd = home_coin_add1
+    up
+    expect sprite TokenBox/jadeAdd = home_coin_add
     wait 1
     # The store has a strip of its own in place of the bar.
     expect alpha TokenBox/jadeCount = 0.00
@@ -126,6 +129,11 @@ TEST_F(PlayerPanelsTest, EachSwitchIsSavedAsItIsToggled) {
 TEST_F(PlayerPanelsTest, TheCountdownTurnsIntoTheNextGiftAtMidnight) {
   GiveVeteranSave(R"({"2026-03-05": 0})");
   const Run run = PlayInVillage(R"(
+    # The week's gifts, the last of them twofold.
+    expect sprite item01/icon = sign_jade
+    expect sprite item02/icon = sign_rice
+    expect sprite item07/icon = store_jade_medium
+    expect sprite item07/icon02 = store_rice_medium
     tap SignPanel/get
     wait 1
     tap homeSet

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/playtest/driver/Player.h"
 
@@ -36,6 +37,12 @@ std::string Looks::Alpha(std::string_view path) {
     if (const auto* group = node->GetComponent<CanvasGroup>()) alpha *= group->alpha();
   }
   return fmt::format("{:.2f}", alpha);
+}
+
+std::string Looks::Sprite(std::string_view path) {
+  const Image* image = Player::Require(path).GetComponentInChildren<Image>(Search::All);
+  if (!image) throw std::runtime_error(std::string(path) + " has no image");
+  return image->sprite() ? image->sprite()->name : "none";
 }
 
 std::string Looks::Size(std::string_view path) {

@@ -13,6 +13,8 @@ std::string Colour(std::string_view path);
 // How opaque that graphic is drawn, its own alpha under the canvas groups above it, to two places.
 std::string Alpha(std::string_view path);
 
+// The name of the sprite that the image on the node, or the first below it, shows; "none" without one.
+std::string Sprite(std::string_view path);
 // The font size of the text on the node, or the first below it.
 std::string Size(std::string_view path);
 

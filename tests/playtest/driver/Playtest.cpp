@@ -90,6 +90,7 @@ Playtest::Playtest() {
               {"colour", Looks::Colour},
               {"alpha", Looks::Alpha},
               {"size", Looks::Size},
+              {"sprite", Looks::Sprite},
               {"sounds", [](std::string_view) { return Sounds::Heard(); }},
               {"playing", Sounds::Playing}};
   mCommands = {{"wait", [](std::string_view seconds) { Player::Wait(RequireNumber<double>(seconds)); }},
