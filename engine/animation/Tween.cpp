@@ -63,14 +63,14 @@ Tween& Tween::OnComplete(Callback callback) {
   return *this;
 }
 
-std::optional<float> Tween::Advance(float seconds) {
+bool Tween::Advance(float seconds, float& spare) {
   mElapsed += seconds;
   if (!mStarted) {
-    if (mElapsed + kTimeTolerance < mDelay) return std::nullopt;
+    if (mElapsed + kTimeTolerance < mDelay) return false;
     mElapsed -= mDelay;
     mStarted = true;
     if (mOnStart) Faults::Guard(mOwner, mOnStart);
-    if (!alive()) return std::nullopt;
+    if (!alive()) return false;
     mStart = mGet();
   }
   while (mLoopsLeft != 1 && mDuration > kTimeTolerance && mElapsed >= mDuration) {
@@ -84,8 +84,9 @@ std::optional<float> Tween::Advance(float seconds) {
   const Vec4 value = glm::mix(mStart, mEnd, Evaluate(mEase, mReturning ? 1 - progress : progress));
   // A setter that throws must not keep the tween from completing: that may be what gives the input back.
   Faults::Guard(mOwner, [&] { mSet(value); });
-  if (!over || !alive()) return std::nullopt;
-  return std::max(mElapsed - std::max(mDuration, 0.0f), 0.0f);
+  if (!over || !alive()) return false;
+  spare = std::max(mElapsed - std::max(mDuration, 0.0f), 0.0f);
+  return true;
 }
 
 }  // namespace jv

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/animation/Ease.h"
@@ -49,8 +48,9 @@ class Tween final : public Tracked {
   friend class Tweens;
 
   bool alive() const { return mTarget && mOwner; }
-  // Returns the seconds that it did not need if it has reached its end.
-  std::optional<float> Advance(float seconds);
+  // Whether it has reached its end; then spare is the time that it did not need. Not an optional: one that
+  // is written in two parts and read back whole stalls the step.
+  bool Advance(float seconds, float& spare);
 
   Owner mTarget;
   Owner mOwner;

@@ -16,7 +16,7 @@ using Running = std::vector<std::unique_ptr<Tween>>;
 // Ends the frame for tweens of no duration that start each other for ever.
 constexpr int kLongestChain = 8;
 
-constexpr std::size_t kTweensAhead = 4;
+constexpr std::size_t kTweensAhead = 8;
 
 template <int Axis>
 Tween& AnchorAxis(Node& node, float end, float duration) {
@@ -137,9 +137,10 @@ void Tweens::Step(Tween& tween, float shareOfFrame, int chainLength) {
   if (!tween.alive()) return;
   const float frame = tween.mUnscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
   const Owner owner = tween.mOwner;
-  std::optional<float> spare;
-  Faults::Guard(owner, [&] { spare = tween.Advance(frame * shareOfFrame); });
-  if (!spare) return;
+  bool over = false;
+  float spare = 0;
+  Faults::Guard(owner, [&] { over = tween.Advance(frame * shareOfFrame, spare); });
+  if (!over) return;
 
   tween.Kill();
   Running& running = Immortal<Running>();
@@ -147,7 +148,7 @@ void Tweens::Step(Tween& tween, float shareOfFrame, int chainLength) {
   if (tween.mOnComplete) Faults::Guard(owner, tween.mOnComplete);
   if (chainLength == kLongestChain || frame <= 0) return;
   for (std::size_t i = firstFollower, count = running.size(); i < count; ++i) {
-    Step(*running[i], *spare / frame, chainLength + 1);
+    Step(*running[i], spare / frame, chainLength + 1);
   }
 }
 

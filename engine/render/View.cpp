@@ -19,10 +19,10 @@ struct Postponed {
   DrawState state;
 };
 
-constexpr std::size_t kNodesAhead = 4;
+// A node is fetched so far ahead, and its first component, which is found through the node, half as far.
+constexpr std::size_t kNodesAhead = 8;
 
-void PrefetchNode(const Node& node) {
-  Prefetch(node);
+void PrefetchComponent(const Node& node) {
   if (!node.components().empty()) Prefetch(*node.components().front());
 }
 
@@ -59,7 +59,8 @@ class Walk {
     const auto& children = node.children();
     for (std::size_t i = 0; i < children.size(); ++i) {
       // The nodes of a large tree lie far apart: those ahead are fetched while this one is worked out.
-      if (i + kNodesAhead < children.size()) PrefetchNode(*children[i + kNodesAhead]);
+      if (i + kNodesAhead < children.size()) Prefetch(*children[i + kNodesAhead]);
+      if (i + kNodesAhead / 2 < children.size()) PrefetchComponent(*children[i + kNodesAhead / 2]);
       const auto& child = children[i];
       if (!child->activeSelf() || child->transform.localScale.x == 0) continue;
       DrawState below = state;
