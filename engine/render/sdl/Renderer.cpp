@@ -49,6 +49,11 @@ class Quads {
     mIndices.insert(mIndices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
   }
 
+  void Clear() {
+    mVertices.clear();
+    mIndices.clear();
+  }
+
   void Draw(SDL_Texture* texture) const {
     SDL_RenderGeometry(sdl::Renderer(), texture, mVertices.data(), static_cast<int>(mVertices.size()),
                        mIndices.data(), static_cast<int>(mIndices.size()));
@@ -80,27 +85,29 @@ void Renderer::DrawSurround(const Texture& surround, Vec2 corner) {
 
   // From the middle out, so that the two sides mirror each other.
   const Vec2 first(window / 2 - tile * ((window / 2 + tile - 1) / tile));
-  Quads tiles;
+  // Kept between frames, so that drawing the surround allocates nothing.
+  Quads& quads = Immortal<Quads>();
+  quads.Clear();
   for (float y = first.y; y < static_cast<float>(window.y); y += static_cast<float>(tile.y)) {
     for (float x = first.x; x < static_cast<float>(window.x); x += static_cast<float>(tile.x))
-      tiles.Add({{x, y}, Vec2(x, y) + Vec2(tile)}, kOpaque, kOpaque);
+      quads.Add({{x, y}, Vec2(x, y) + Vec2(tile)}, kOpaque, kOpaque);
   }
-  tiles.Draw(texture);
+  quads.Draw(texture);
 
   // The screen lies on the surround and casts a soft shadow on the two sides that it leaves free.
   const Vec2 size = Screen::size();
   const float reach = static_cast<float>(std::min(window.x, window.y)) * kShadowReach;
-  Quads shadow;
+  quads.Clear();
   if (corner.x > 0) {
-    shadow.Add({{corner.x - reach, corner.y}, {corner.x, corner.y + size.y}}, kClear, kShadow);
-    shadow.Add({{corner.x + size.x, corner.y}, {corner.x + size.x + reach, corner.y + size.y}}, kShadow,
-               kClear);
+    quads.Add({{corner.x - reach, corner.y}, {corner.x, corner.y + size.y}}, kClear, kShadow);
+    quads.Add({{corner.x + size.x, corner.y}, {corner.x + size.x + reach, corner.y + size.y}}, kShadow,
+              kClear);
   } else {
-    shadow.Add({{corner.x, corner.y - reach}, {corner.x + size.x, corner.y}}, kClear, kShadow, true);
-    shadow.Add({{corner.x, corner.y + size.y}, {corner.x + size.x, corner.y + size.y + reach}}, kShadow,
-               kClear, true);
+    quads.Add({{corner.x, corner.y - reach}, {corner.x + size.x, corner.y}}, kClear, kShadow, true);
+    quads.Add({{corner.x, corner.y + size.y}, {corner.x + size.x, corner.y + size.y + reach}}, kShadow,
+              kClear, true);
   }
-  shadow.Draw(nullptr);
+  quads.Draw(nullptr);
 }
 
 void Renderer::OpenOffscreen() {
