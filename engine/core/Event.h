@@ -71,6 +71,23 @@ class Delegate<Result(Args...)> {
     RemoveIf([](const Handler&) { return true; });
   }
 
+  // Makes it a list of this one function alone, or of none for an empty one. While no call is in progress it
+  // reuses its memory, so a function that fits in place allocates nothing.
+  template <class F>
+  requires std::is_invocable_r_v<Result, F&, Args...>
+  void Assign(F function) {
+    if (!mHandlers || mHandlers.use_count() != 1 || mHandlers->empty() ||
+        mHandlers->front().use_count() != 1) {
+      mHandlers.reset();
+      return Add(Tracked::Process(), Function(std::move(function)));
+    }
+    mHandlers->resize(1);
+    Handler& handler = *mHandlers->front();
+    handler.function = std::move(function);
+    handler.owner = handler.function ? Owner(Tracked::Process()) : nullptr;
+    handler.method.clear();
+  }
+
   // Whether a call would reach anybody.
   explicit operator bool() const {
     if (!mHandlers) return false;
@@ -136,7 +153,7 @@ class Delegate<Result(Args...)> {
     }
   }
 
-  std::shared_ptr<const Handlers> mHandlers;
+  std::shared_ptr<Handlers> mHandlers;
 };
 
 template <class... Args>

@@ -5,6 +5,7 @@
 #include "engine/core/Faults.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Steps.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/World.h"
 
@@ -22,6 +23,8 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const { return mEnabled && mNode->activeInHierarchy(); }
+
+void Component::Restart() { Steps::Restart(*this); }
 
 void Component::Destroy() { World::DestroyLater(*this); }
 

@@ -56,6 +56,10 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
 
+  // Lets a component that has done its work be used again as if new: unless it is still waiting for its
+  // OnStart, that runs again before its next step.
+  void Restart();
+
   // Removes the component at the end of the frame, or after a delay in scaled time.
   void Destroy();
   void Destroy(float delay);

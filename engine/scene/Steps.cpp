@@ -24,6 +24,12 @@ void Steps::Add(Component& component, StepSet steps) {
   if (steps.afterFrame) lists.afterFrame.emplace_back(component);
 }
 
+void Steps::Restart(Component& component) {
+  if (!component.mStarted) return;
+  component.mStarted = false;
+  Immortal<Lists>().unstarted.emplace_back(component);
+}
+
 void Steps::Start() {
   auto& unstarted = Immortal<Lists>().unstarted;
   // A start may add components, or wake some that this pass has already left behind.

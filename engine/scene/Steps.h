@@ -9,6 +9,8 @@ namespace jv {
 class Steps {
  public:
   static void Add(Component& component, StepSet steps);
+  // Starts it again before its next step, like a component added now, though it keeps its place in the order.
+  static void Restart(Component& component);
 
   static void Start();
   static void FixedStep();

@@ -10,7 +10,25 @@
 namespace jv {
 
 Schedule& Schedule::ScheduleOnce(Node& target, ED_Void_F callback, float delay) {
-  Schedule& schedule = Schedule_(target, std::move(callback), delay);
+  Schedule& schedule = Once(target, delay);
+  schedule.step = std::move(callback);
+  return schedule;
+}
+
+Schedule& Schedule::Once(Node& target, float delay) {
+  for (const auto& component : target.components()) {
+    auto* ended = dynamic_cast<Schedule*>(component.get());
+    if (!ended || !ended->mEnded || ended->mFiring || !ended->enabled()) continue;
+    ended->mEnded = false;
+    ended->time = ended->interval = ended->subTime = 0;
+    ended->exeOnce = ended->run = true;
+    ended->delayTime = delay;
+    ended->pause = false;
+    // It starts again before its next step, as a new one would.
+    ended->Restart();
+    return *ended;
+  }
+  Schedule& schedule = Schedule_(target, nullptr, delay);
   schedule.exeOnce = true;
   return schedule;
 }
@@ -23,8 +41,16 @@ Schedule& Schedule::Schedule_(Node& target, ED_Void_F callback, float delay) {
   return schedule;
 }
 
+template <class Visit>
+void Schedule::ForEachLive(const Node& target, Visit visit) {
+  for (const auto& component : target.components()) {
+    if (auto* schedule = dynamic_cast<Schedule*>(component.get()); schedule && !schedule->mEnded)
+      visit(*schedule);
+  }
+}
+
 void Schedule::StopAllSchedule(Node& target) {
-  for (Schedule* schedule : target.GetComponents<Schedule>()) schedule->SetRun(false);
+  ForEachLive(target, [](Schedule& schedule) { schedule.SetRun(false); });
 }
 
 void Schedule::StopScheduleByName(Node& target, std::string_view name) {
@@ -32,23 +58,27 @@ void Schedule::StopScheduleByName(Node& target, std::string_view name) {
 }
 
 void Schedule::PauseAllSchedule(Node& target) {
-  for (Schedule* schedule : target.GetComponents<Schedule>()) schedule->pause = true;
+  ForEachLive(target, [](Schedule& schedule) { schedule.pause = true; });
 }
 
 void Schedule::ResumeAllAction(Node& target) {
-  for (Schedule* schedule : target.GetComponents<Schedule>()) schedule->pause = false;
+  ForEachLive(target, [](Schedule& schedule) { schedule.pause = false; });
   Log::Warning("you resume all shcedule {}", target.Describe());
 }
 
 bool Schedule::IsHaveSchedule(const Node& target, const Schedule* schedule) {
-  return std::ranges::count(target.GetComponents<Schedule>(), schedule) > 0;
+  bool found = false;
+  ForEachLive(target, [&](const Schedule& live) { found = found || &live == schedule; });
+  return found;
 }
 
 void Schedule::SetRun(bool value) {
   run = value;
   if (run || !pauseDestroy) return;
   if (const Ref<Scheduler> scheduler = Scheduler::Instance()) scheduler->Remove(*this);
-  Destroy();
+  // Kept for the node's next one-shot, holding nothing of its callbacks.
+  mEnded = true;
+  step.Assign(ED_Void_F::Function());
 }
 
 void Schedule::OnStart() {
@@ -57,7 +87,7 @@ void Schedule::OnStart() {
 }
 
 void Schedule::OnFixedStep() {
-  if (!run || pause) return;
+  if (!run || pause || mEnded) return;
   if (time >= delayTime) {
     if (interval - subTime <= 0) Fire();
     subTime += Time::fixedDeltaTime;
@@ -68,7 +98,9 @@ void Schedule::OnFixedStep() {
 void Schedule::Fire() {
   subTime = 0;
   // Guarded here, or a one-shot that throws would fire again and again.
+  mFiring = true;
   Faults::Guard(this, [this] { step(time); });
+  mFiring = false;
   if (!exeOnce) return;
   time = 0;
   SetRun(false);

@@ -1,19 +1,32 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "engine/scene/Component.h"
 #include "framework/timing/Callbacks.h"
 
 namespace jv {
 
+// A function for a schedule that is not already a callback list.
+template <class F>
+concept StepFunction = std::is_invocable_v<F&, float> && !std::is_same_v<std::decay_t<F>, ED_Void_F>;
+
 // A timer on the fixed step. It counts while its node is active and ends with the node. It first fires one
 // step after the one on which it has counted its delay: a one-shot then removes itself, any other fires on
-// every step.
+// every step. A schedule that has ended stays on its node, out of sight, for the node's next one-shot, so
+// that a node that keeps waiting allocates nothing once it has waited as often at once as it ever does.
 class Schedule : public Component {
  public:
   // The callbacks get the seconds counted so far.
   static Schedule& ScheduleOnce(Node& target, ED_Void_F callback, float delay);
+  // A function that fits in place allocates nothing on a node that has an ended schedule to spare.
+  template <StepFunction F>
+  static Schedule& ScheduleOnce(Node& target, F callback, float delay) {
+    Schedule& schedule = Once(target, delay);
+    schedule.step.Assign(std::move(callback));
+    return schedule;
+  }
   static Schedule& Schedule_(Node& target, ED_Void_F callback, float delay = 0);
 
   static void StopAllSchedule(Node& target);
@@ -44,7 +57,16 @@ class Schedule : public Component {
   bool pause = false;
 
  private:
+  // A one-shot with no callback yet: an ended schedule of the target's, or else a new one.
+  static Schedule& Once(Node& target, float delay);
+  // Calls the visit with each schedule of the target that has not ended.
+  template <class Visit>
+  static void ForEachLive(const Node& target, Visit visit);
   void Fire();
+
+  // Ended and removed from sight, waiting to be used again.
+  bool mEnded = false;
+  bool mFiring = false;
 };
 
 }  // namespace jv

@@ -14,10 +14,15 @@ namespace {
 bool ScheduleCompletion(const Skeleton& skeleton, const std::string& animation, ED_Void callback) {
   Schedule::StopAllSchedule(skeleton.node());
   const std::optional<float> duration = skeleton.DurationOf(animation);
-  if (duration)
+  if (!duration) return false;
+  // Without a callback the completion waits without allocating.
+  if (callback)
     Schedule::ScheduleOnce(
         skeleton.node(), [done = std::move(callback)](float) { done(); }, *duration);
-  return duration.has_value();
+  else
+    Schedule::ScheduleOnce(
+        skeleton.node(), [](float) {}, *duration);
+  return true;
 }
 
 }  // namespace

@@ -35,6 +35,16 @@ void AnimalPathEvent::OnStart() {
   });
 }
 
+template <class Then>
+void AnimalPathEvent::Wait(Vec2 minMax, Then then) {
+  mPath->Pause();
+  const auto walkOn = [this, then](float) {
+    then();
+    mPath->Resume();
+  };
+  Schedule::ScheduleOnce(node(), walkOn, Random::Range(minMax.x, minMax.y));
+}
+
 void AnimalPathEvent::Idle() {
   GPFUtils::PlaySkeletonGraphic(*animalSpine, idleAniName, true);
   Wait(idleDurationMinMax, [this] { GPFUtils::PlaySkeletonGraphic(*animalSpine, runAniName, true); });
@@ -43,15 +53,6 @@ void AnimalPathEvent::Idle() {
 void AnimalPathEvent::Vanish() {
   animalSpine->SetAlpha(0);
   Wait(pathResetDurationMinMax, [this] { Tweens::Fade(*animalSpine, 1, kFadeInSeconds); });
-}
-
-void AnimalPathEvent::Wait(Vec2 minMax, Callback then) {
-  mPath->Pause();
-  const auto walkOn = [this, then = std::move(then)](float) {
-    then();
-    mPath->Resume();
-  };
-  Schedule::ScheduleOnce(node(), walkOn, Random::Range(minMax.x, minMax.y));
 }
 
 }  // namespace jv

@@ -27,8 +27,10 @@ class AnimalPathEvent : public Component {
  private:
   void Idle();
   void Vanish();
-  // Stops on the path for a time drawn from the range.
-  void Wait(Vec2 minMax, Callback then);
+  // Stops on the path for a time drawn from the range. Kept as a small function object, `then` lets the wait
+  // allocate nothing.
+  template <class Then>
+  void Wait(Vec2 minMax, Then then);
 
   Ref<SkeletonGraphic> animalSpine;
   Ref<PathAnimator> mPath;

@@ -57,6 +57,25 @@ TEST(EventTest, HandlersMayChangeOrDestroyTheEventThatCallsThem) {
   EXPECT_EQ(calls, "134");
 }
 
+TEST(EventTest, AnAssignedFunctionReplacesTheHandlersButNotTheCallInProgress) {
+  Event<> event;
+  Tracked owner;
+  std::string calls;
+  event.Add(owner, [&] {
+    calls += '1';
+    event.Assign([&] { calls += 'A'; });
+  });
+  event.Add(owner, [&] { calls += '2'; });
+  event();
+  event();
+  event.Assign([&] { calls += 'B'; });
+  event();
+  event.Assign(Event<>::Function());
+  EXPECT_FALSE(event);
+  event();
+  EXPECT_EQ(calls, "12AB");
+}
+
 TEST(EventTest, CombinedDelegatesGiveTheLastResultAndStayApart) {
   Delegate<int(int)> twice = [](int value) { return 2 * value; };
   Delegate<int(int)> both = [](int value) { return value; };

@@ -9,7 +9,6 @@ namespace jv {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Pair;
 
 // With a step of 1/16 s every sum is exact.
@@ -32,11 +31,19 @@ class ScheduleTest : public EngineTest {
   std::vector<std::pair<int, float>> calls;
 };
 
+// The second round runs on the schedules that the first has left, which are gone from sight meanwhile.
 TEST_F(ScheduleTest, AOneShotFiresOneStepAfterItsDelayIsCounted) {
-  for (const float delay : {0.0f, 0.25f, 0.26f}) Schedule::ScheduleOnce(node, Record(), delay);
-  RunSteps(10);
-  EXPECT_THAT(calls, ElementsAre(Pair(1, kStep), Pair(5, 5 * kStep), Pair(6, 6 * kStep)));
-  EXPECT_THAT(node.components(), IsEmpty());
+  std::vector<const Schedule*> schedules;
+  for (int round = 0; round < 2; ++round) {
+    schedules.clear();
+    for (const float delay : {0.0f, 0.25f, 0.26f})
+      schedules.push_back(&Schedule::ScheduleOnce(node, Record(), delay));
+    RunSteps(10);
+  }
+  EXPECT_THAT(calls, ElementsAre(Pair(1, kStep), Pair(5, 5 * kStep), Pair(6, 6 * kStep), Pair(11, kStep),
+                                 Pair(15, 5 * kStep), Pair(16, 6 * kStep)));
+  EXPECT_EQ(node.components().size(), 3u);
+  for (const Schedule* schedule : schedules) EXPECT_FALSE(Schedule::IsHaveSchedule(node, schedule));
 }
 
 TEST_F(ScheduleTest, ARepeatingScheduleFiresOnEveryStepThatCounts) {
@@ -72,11 +79,23 @@ TEST_F(ScheduleTest, ACallbackMayStopItsNeighboursAndStartANewOne) {
 
 TEST_F(ScheduleTest, ACallbackThatThrowsDoesNotKeepItsTimerAlive) {
   const auto fail = [](float) { throw std::runtime_error("broken"); };
-  Schedule::ScheduleOnce(node, fail, 0);
+  const Schedule& schedule = Schedule::ScheduleOnce(node, fail, 0);
   PFAction::RunAction(node, fail, 0);
   RunSteps(5);
   expectedFaults = 2;
-  EXPECT_THAT(node.components(), IsEmpty());
+  EXPECT_FALSE(Schedule::IsHaveSchedule(node, &schedule));
+  EXPECT_EQ(node.GetComponent<PFAction>(), nullptr);
+}
+
+TEST_F(ScheduleTest, AnEndedScheduleLetsGoOfWhatItsCallbackHolds) {
+  const auto held = std::make_shared<int>();
+  for (const float delay : {0.0f, 9.0f})
+    Schedule::ScheduleOnce(
+        node, [held](float) {}, delay);
+  RunSteps(2);
+  EXPECT_EQ(held.use_count(), 2);
+  Schedule::StopAllSchedule(node);
+  EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(ScheduleTest, AnActionStepsFromZeroAndEndsOneStepAfterItsLastCall) {
