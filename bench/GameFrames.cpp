@@ -15,7 +15,9 @@ namespace {
 
 // Times the frames, and counts what they cost. `prepare` runs before each, and is neither timed nor counted.
 // `allocs` is the median and `allocs_worst` the most that a frame allocates; `busy_frames` is the share of
-// frames that allocate at all. `screens_drawn` is the most pixels that a frame shades, in screens.
+// frames that allocate at all. Of the last minute of frames at 60 a second, `allocs_worst_minute` is the most
+// that a frame allocates and `busy_in_minute` the number of frames that allocate. `screens_drawn` is the most
+// pixels that a frame shades, in screens.
 template <class Prepare>
 void MeasureFrames(benchmark::State& state, Prepare prepare) {
   std::vector<std::size_t> allocations;
@@ -32,6 +34,11 @@ void MeasureFrames(benchmark::State& state, Prepare prepare) {
     screens = std::max(screens, ScreensDrawn(list, Screen::size()));
     allocations.push_back(made);
   }
+  constexpr std::ptrdiff_t kFramesOfAMinute = 60 * 60;
+  const auto minute = allocations.end() - std::min(kFramesOfAMinute, std::ssize(allocations));
+  state.counters["allocs_worst_minute"] = static_cast<double>(*std::max_element(minute, allocations.end()));
+  state.counters["busy_in_minute"] = static_cast<double>(
+      std::count_if(minute, allocations.end(), [](std::size_t made) { return made > 0; }));
   std::sort(allocations.begin(), allocations.end());
   const auto busy =
       static_cast<double>(allocations.end() - std::upper_bound(allocations.begin(), allocations.end(), 0u));
