@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/PackagedAssets.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -12,27 +13,23 @@ namespace {
 
 const ComponentType<Preloader> kType("Preloader");
 
-std::vector<std::string> Names(const Field& list) {
-  std::vector<std::string> names;
-  for (const Field& item : list.Items()) names.push_back(item.As<std::string>());
-  return names;
-}
-
 }  // namespace
 
 void Preloader::Read(ComponentFields& fields) {
-  if (const Field list = fields["atlases"]; list.exists()) atlases = Names(list);
-  if (const Field list = fields["textures"]; list.exists()) textures = Names(list);
+  if (const Field list = fields["pictures"]; list.exists()) {
+    for (const Field& item : list.Items()) pictures.push_back(item.As<std::string>());
+  }
 }
 
 void Preloader::OnFrame() {
   // The first frame is the one that a player waits for.
   if (std::exchange(mFirstFrame, false)) return;
-  const std::size_t next = mNext++;
-  if (next < atlases.size()) {
-    mHeld.push_back(Resources::Load<SpriteAtlas>(atlases[next]));
-  } else if (next - atlases.size() < textures.size()) {
-    mHeld.push_back(Resources::Load<Texture>(textures[next - atlases.size()]));
+  if (mNext == pictures.size()) return;
+  const std::string& path = pictures[mNext++];
+  if (PackagedAssets::Exists("textures/" + path + ".atlas.json")) {
+    mHeld.push_back(Resources::Load<SpriteAtlas>(path));
+  } else {
+    mHeld.push_back(Resources::Load<Texture>(path));
   }
 }
 

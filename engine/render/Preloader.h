@@ -10,15 +10,15 @@ namespace jv {
 
 // Loads pictures ahead of the scenes and panels that show them, and holds them for as long as it lives, so
 // that they are decoded and on the graphics card (a strip a frame, see Texture) by the time they are drawn.
-// It starts after the first frame, and loads one entry a frame, so that neither waits for it. Put it on a
-// node that outlives the scene, as a splash's must.
+// It starts after the first frame, and loads one entry a frame, so that neither waits for it; they reach the
+// card in the order listed, so what is shown first comes first. Put it on a node that outlives the scene, as
+// a splash's must.
 //
-//     "Preloader": {"atlases": ["UI/game"], "textures": ["village/map"]}
+//     "Preloader": {"pictures": ["UI/game", "village/map"]}
 class Preloader : public Component {
  public:
-  // Resource paths, as Resources takes them.
-  std::vector<std::string> atlases;
-  std::vector<std::string> textures;
+  // Resource paths, as Resources takes them: each an atlas where there is one of that name, or a texture.
+  std::vector<std::string> pictures;
 
   void Read(ComponentFields& fields) override;
   void OnFrame() override;

@@ -175,12 +175,15 @@ TEST_F(ContentTest, TheSplashPreloadsEveryPictureOfTheVillageAndItsSlidingPanels
     held.push_back(Resources::Load<Texture>(path));
     preloaded.insert(static_cast<const Texture*>(held.back().get()));
   };
-  for (const std::string& atlas : preloader->atlases) {
-    held.push_back(Resources::Load<SpriteAtlas>(atlas));
-    for (int page = 0; PackagedAssets::Exists(fmt::format("textures/{}-{}.json", atlas, page)); ++page)
-      preload(fmt::format("{}-{}", atlas, page));
+  for (const std::string& picture : preloader->pictures) {
+    if (!PackagedAssets::Exists(fmt::format("textures/{}.atlas.json", picture))) {
+      preload(picture);
+      continue;
+    }
+    held.push_back(Resources::Load<SpriteAtlas>(picture));
+    for (int page = 0; PackagedAssets::Exists(fmt::format("textures/{}-{}.json", picture, page)); ++page)
+      preload(fmt::format("{}-{}", picture, page));
   }
-  for (const std::string& texture : preloader->textures) preload(texture);
 
   const auto expectPreloaded = [&](const std::shared_ptr<Texture>& texture, const std::string& what) {
     EXPECT_TRUE(!texture || preloaded.contains(texture.get())) << what;

@@ -19,9 +19,8 @@ class PreloaderTest : public EngineTest {
   }
 };
 
-TEST_F(PreloaderTest, LoadsAnEntryAFrameAfterTheFirstAndHoldsThemAllWhileItLives) {
-  Node& node =
-      Make(R"({"components": {"Preloader": {"atlases": ["UI/Tech"], "textures": ["village/map"]}}})");
+TEST_F(PreloaderTest, LoadsAnEntryAFrameAfterTheFirstInItsOrderAndHoldsThemAllWhileItLives) {
+  Node& node = Make(R"({"components": {"Preloader": {"pictures": ["UI/Tech", "village/map"]}}})");
   RunFrames();
   EXPECT_FALSE(Held<SpriteAtlas>("UI/Tech"));
   RunFrames();
