@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace jv {
 namespace {
@@ -24,6 +25,8 @@ void Preloader::Read(ComponentFields& fields) {
 void Preloader::OnFrame() {
   // The first frame is the one that a player waits for.
   if (std::exchange(mFirstFrame, false)) return;
+  // The first text drawn would otherwise send the whole glyph atlas to the card in one frame.
+  if (mNext == 0) GlyphAtlas::texture();
   if (mNext == pictures.size()) return;
   const std::string& path = pictures[mNext++];
   if (PackagedAssets::Exists("textures/" + path + ".atlas.json")) {

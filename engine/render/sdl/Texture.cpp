@@ -94,6 +94,12 @@ std::shared_ptr<Texture> Texture::Create(Bitmap pixels) {
   auto texture = std::make_shared<Texture>();
   texture->mSize = Vec2(pixels.width, pixels.height);
   texture->mPixels = std::move(pixels);
+  // On the card at once, and sent there a strip a frame until it is first drawn.
+  if (sdl::HasRenderer()) {
+    OnCard& card = *texture->mOnCard;
+    Faults::Guard(nullptr, [&] { card.Allocate(texture->mPixels.width, texture->mPixels.height); });
+    Immortal<Arriving>().push_back(texture);
+  }
   return texture;
 }
 
@@ -130,7 +136,11 @@ void Texture::UploadAhead() {
   for (auto entry = arriving.begin(); entry != arriving.end();) {
     const std::shared_ptr<Texture> texture = entry->lock();
     OnCard* card = texture ? texture->mOnCard.get() : nullptr;
-    if (card && card->isStale()) return card->Upload(*card->decoded, kPixelsPerStrip / card->decoded->w + 1);
+    if (card && card->sharp && card->isStale()) {
+      const sdl::Handle<SDL_Surface> created = card->decoded ? nullptr : sdl::View(texture->mPixels);
+      const SDL_Surface& source = card->decoded ? *card->decoded : *created;
+      return card->Upload(source, kPixelsPerStrip / source.w + 1);
+    }
     if (!card || !card->decoding.valid()) {
       entry = arriving.erase(entry);
     } else if (card->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
