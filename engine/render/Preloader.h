@@ -11,8 +11,9 @@ namespace jv {
 // Loads pictures ahead of the scenes and panels that show them, and holds them for as long as it lives, so
 // that they are decoded and on the graphics card (a strip a frame, see Texture) by the time they are drawn.
 // It starts after the first frame, and loads one entry a frame, so that neither waits for it; they reach the
-// card in the order listed, so what is shown first comes first. Put it on a node that outlives the scene, as
-// a splash's must.
+// card in the order listed, so what is shown first comes first. It makes the glyph atlas first, so that the
+// first text drawn does not send it to the card whole. Put it on a node that outlives the scene, as a
+// splash's must.
 //
 //     "Preloader": {"pictures": ["UI/game", "village/map"]}
 class Preloader : public Component {

@@ -15,7 +15,8 @@ class Texture {
  public:
   // The baked picture textures/<path>, in the resolution that suits the screen.
   static std::shared_ptr<Texture> LoadResource(const std::string& path);
-  // A texture whose pixels can be changed. One pixel is one canvas unit.
+  // A texture whose pixels can be changed. One pixel is one canvas unit. In a window it goes to the card a
+  // strip a frame from the start, until it is first drawn.
   static std::shared_ptr<Texture> Create(Bitmap pixels);
   static std::shared_ptr<Texture> Create(int width, int height) { return Create(Bitmap(width, height)); }
 
