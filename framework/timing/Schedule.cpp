@@ -9,6 +9,10 @@
 
 namespace jv {
 
+Schedule::Schedule() { ++sCount; }
+
+Schedule::~Schedule() { --sCount; }
+
 Schedule& Schedule::ScheduleOnce(Node& target, ED_Void_F callback, float delay) {
   Schedule& schedule = Once(target, delay);
   schedule.step = std::move(callback);
@@ -35,10 +39,27 @@ Schedule& Schedule::Once(Node& target, float delay) {
 
 Schedule& Schedule::Schedule_(Node& target, ED_Void_F callback, float delay) {
   Schedule& schedule = target.AddComponent<Schedule>();
+  // Now, while making a schedule allocates anyway, rather than when one starts.
+  if (const Ref<Scheduler> scheduler = Scheduler::Instance()) scheduler->MakeRoom(sCount);
   schedule.step = std::move(callback);
   schedule.delayTime = delay;
   schedule.run = true;
   return schedule;
+}
+
+void Schedule::Reserve(Node& target, int count) {
+  int spare = 0;
+  for (const auto& component : target.components()) {
+    if (const auto* schedule = dynamic_cast<const Schedule*>(component.get()); schedule && schedule->mEnded)
+      ++spare;
+  }
+  for (; spare < count; ++spare) {
+    Schedule& schedule = Schedule_(target, nullptr);
+    schedule.exeOnce = true;
+    // Ending lets go of the callback but keeps the room that it took.
+    schedule.step.Assign([](float) {});
+    schedule.SetRun(false);
+  }
 }
 
 template <class Visit>

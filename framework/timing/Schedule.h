@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <type_traits>
 
@@ -15,9 +16,15 @@ concept StepFunction = std::is_invocable_v<F&, float> && !std::is_same_v<std::de
 // A timer on the fixed step. It counts while its node is active and ends with the node. It first fires one
 // step after the one on which it has counted its delay: a one-shot then removes itself, any other fires on
 // every step. A schedule that has ended stays on its node, out of sight, for the node's next one-shot, so
-// that a node that keeps waiting allocates nothing once it has waited as often at once as it ever does.
+// that a node that keeps waiting allocates nothing once it has waited as often at once as it ever does, or
+// from the first when it has reserved that many.
 class Schedule : public Component {
  public:
+  Schedule();
+  Schedule(const Schedule&) = delete;
+  Schedule& operator=(const Schedule&) = delete;
+  ~Schedule() override;
+
   // The callbacks get the seconds counted so far.
   static Schedule& ScheduleOnce(Node& target, ED_Void_F callback, float delay);
   // A function that fits in place allocates nothing on a node that has an ended schedule to spare.
@@ -28,6 +35,10 @@ class Schedule : public Component {
     return schedule;
   }
   static Schedule& Schedule_(Node& target, ED_Void_F callback, float delay = 0);
+  // Gives the target ended one-shots, each with room for a callback that fits in place, until it has `count`
+  // to spare, so that it can wait that often at once without allocating. For a node that waits again and
+  // again, from its OnCreate or OnStart.
+  static void Reserve(Node& target, int count = 1);
 
   static void StopAllSchedule(Node& target);
   // A component bears its node's name, so this stops all of the target's schedules or none.
@@ -63,6 +74,9 @@ class Schedule : public Component {
   template <class Visit>
   static void ForEachLive(const Node& target, Visit visit);
   void Fire();
+
+  // How many schedules there are, ended ones too.
+  static inline std::size_t sCount = 0;
 
   // Ended and removed from sight, waiting to be used again.
   bool mEnded = false;

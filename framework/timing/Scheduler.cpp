@@ -18,6 +18,11 @@ void Scheduler::Remove(const PFAction& action) {
   std::erase_if(actionList, [&](const ActionInfo& info) { return info.action.get() == &action; });
 }
 
+void Scheduler::MakeRoom(std::size_t schedules) {
+  // Twice as many, so that a record whose schedule has gone, dropped only in the next frame, fits too.
+  if (scheduleList.capacity() < schedules) scheduleList.reserve(2 * schedules);
+}
+
 void Scheduler::OnFrame() {
   std::erase_if(scheduleList, [](const ScheduleInfo& info) { return !info.schedule; });
   std::erase_if(actionList, [](const ActionInfo& info) { return !info.action; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ class Scheduler : public MonoSingleton<Scheduler> {
   void Add(PFAction& action);
   void Remove(const Schedule& schedule);
   void Remove(const PFAction& action);
+  // Keeps room for a record of each of that many schedules, so that a schedule allocates nothing as it
+  // starts.
+  void MakeRoom(std::size_t schedules);
 
   void OnFrame() override;
 

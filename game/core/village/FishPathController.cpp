@@ -14,6 +14,8 @@ const ComponentType<FishPathController> kType("FishPathController");
 void FishPathController::OnStart() {
   const std::vector<PathAnimator*> found = node().GetComponentsInChildren<PathAnimator>();
   paths.assign(found.begin(), found.end());
+  // Each switch is scheduled from the one that fires, which is not free yet.
+  Schedule::Reserve(node(), 2);
   SwitchPlay();
 }
 

@@ -33,6 +33,9 @@ void AnimalPathEvent::OnStart() {
     if (event == "idle") Idle();
     if (event == "end") Vanish();
   });
+  // It waits on its node, and the skeleton waits for the end of each animation on its own.
+  Schedule::Reserve(node());
+  if (animalSpine) Schedule::Reserve(animalSpine->node());
 }
 
 template <class Then>

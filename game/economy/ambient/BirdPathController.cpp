@@ -23,10 +23,13 @@ void BirdPathController::OnStart() {
   for (const auto& child : node().children()) {
     auto& path = child->RequireComponent<PathAnimator>();
     pathList.push_back({path, child->GetComponentInChildren<SkeletonGraphic>()});
+    // A skeleton waits for the end of each animation on its own node.
+    if (pathList.back().birdSpine) Schedule::Reserve(pathList.back().birdSpine->node());
     path.onEvent.Add(this, [this](const std::string& event) {
       if (event == "end") Fly();
     });
   }
+  Schedule::Reserve(node());
   if (!pathList.empty()) Fly();
 }
 

@@ -46,6 +46,21 @@ TEST_F(ScheduleTest, AOneShotFiresOneStepAfterItsDelayIsCounted) {
   for (const Schedule* schedule : schedules) EXPECT_FALSE(Schedule::IsHaveSchedule(node, schedule));
 }
 
+// Reserving counts the ended ones already there, so a node that has waited is not given more.
+TEST_F(ScheduleTest, OneShotsTakeUpTheReservedSchedulesWhichWaitOutOfSight) {
+  Schedule::Reserve(node, 2);
+  RunSteps(3);
+  ASSERT_EQ(node.components().size(), 2u);
+  for (const auto& component : node.components())
+    EXPECT_FALSE(Schedule::IsHaveSchedule(node, dynamic_cast<const Schedule*>(component.get())));
+  for (const float delay : {0.0f, kStep}) Schedule::ScheduleOnce(node, Record(), delay);
+  Schedule::Reserve(node);
+  RunSteps(3);
+  Schedule::Reserve(node, 2);
+  EXPECT_THAT(calls, ElementsAre(Pair(4, kStep), Pair(5, 2 * kStep)));
+  EXPECT_EQ(node.components().size(), 3u);
+}
+
 TEST_F(ScheduleTest, ARepeatingScheduleFiresOnEveryStepThatCounts) {
   Schedule::Schedule_(node, Record(), kStep);
   RunSteps(4);
