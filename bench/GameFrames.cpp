@@ -16,15 +16,18 @@ namespace {
 // Times the frames, and counts what they cost. `prepare` runs before each, and is neither timed nor counted.
 // `allocs` is the median and `allocs_worst` the most that a frame allocates; `busy_frames` is the share of
 // frames that allocate at all. Of the last minute of frames at 60 a second, `allocs_worst_minute` is the most
-// that a frame allocates and `busy_in_minute` the number of frames that allocate. `screens_drawn` is the most
-// pixels that a frame shades, in screens.
+// that a frame allocates and `busy_in_minute` the number of frames that allocate. `busy_not_saving` is the
+// number of frames of the whole run that allocate without saving. `screens_drawn` is the most pixels that a
+// frame shades, in screens.
 template <class Prepare>
 void MeasureFrames(benchmark::State& state, Prepare prepare) {
   std::vector<std::size_t> allocations;
   std::size_t drawCalls = 0;
   double screens = 0;
+  std::size_t busyNotSaving = 0;
   for ([[maybe_unused]] auto iteration : state) {
     prepare();
+    const std::size_t writes = WritesSoFar();
     const std::size_t before = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     const DrawList& list = FrameAndDrawList();
@@ -33,6 +36,7 @@ void MeasureFrames(benchmark::State& state, Prepare prepare) {
     drawCalls = std::max(drawCalls, list.batches().size());
     screens = std::max(screens, ScreensDrawn(list, Screen::size()));
     allocations.push_back(made);
+    if (made > 0 && WritesSoFar() == writes) ++busyNotSaving;
   }
   constexpr std::ptrdiff_t kFramesOfAMinute = 60 * 60;
   const auto minute = allocations.end() - std::min(kFramesOfAMinute, std::ssize(allocations));
@@ -45,6 +49,7 @@ void MeasureFrames(benchmark::State& state, Prepare prepare) {
   state.counters["allocs"] = static_cast<double>(allocations[allocations.size() / 2]);
   state.counters["allocs_worst"] = static_cast<double>(allocations.back());
   state.counters["busy_frames"] = {busy, benchmark::Counter::kAvgIterations};
+  state.counters["busy_not_saving"] = static_cast<double>(busyNotSaving);
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
   state.counters["screens_drawn"] = screens;
 }

@@ -18,6 +18,11 @@
 #include "tests/playtest/driver/Player.h"
 
 namespace jv {
+namespace {
+
+std::size_t sWrites = 0;
+
+}  // namespace
 
 void EnterCompleteVillage() {
   if (World::Find("MainScene")) return;
@@ -25,6 +30,8 @@ void EnterCompleteVillage() {
       std::filesystem::temp_directory_path() / fmt::format("jade-village-bench-{}", getpid());
   std::atexit([] { std::filesystem::remove_all(folder); });
   DataFolder::Open(folder);
+  DataFolder::onWrite.Add(Tracked::Process(),
+                          [](const std::filesystem::path&, std::string_view) { ++sWrites; });
   WallClock::Set(std::chrono::local_days(std::chrono::year(2026) / 3 / 5));
   Random::Seed(1);
   for (int building = 1; building <= 6; ++building)
@@ -41,6 +48,8 @@ void EnterCompleteVillage() {
   Player::Wait(10);
   FrameAndDrawList();
 }
+
+std::size_t WritesSoFar() { return sWrites; }
 
 void TapAndSettle(std::string_view place) {
   Player::Tap(Player::Locate(place));

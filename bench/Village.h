@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/render/DrawList.h"
@@ -21,6 +22,8 @@ inline constexpr Panel kPanels[] = {{"labour", "workBtn", "WorkPanel/closeBtn"},
 
 // Starts the real game, once, on a complete village with no end of rice.
 void EnterCompleteVillage();
+// How often the game has written to its data folder, as each save does.
+std::size_t WritesSoFar();
 // Taps the node, and waits until whatever that opens or closes stands still.
 void TapAndSettle(std::string_view place);
 // One whole frame up to the finished draw list, which it returns.
