@@ -26,6 +26,7 @@ void VideoPlayer::DropVideoOnError(Call call) {
     call();
   } catch (const std::runtime_error& error) {
     Log::Error("{}: {}", Describe(), error.what());
+    mFile.clear();
     mOpening = {};
     mDecoder = nullptr;
     mLength = 0;
@@ -33,8 +34,14 @@ void VideoPlayer::DropVideoOnError(Call call) {
   }
 }
 
+void VideoPlayer::StartOpening() {
+  if (!mFile.empty() && !mOpening.valid() && !mDecoder)
+    mOpening = std::async(std::launch::async, VideoDecoder::Open, mFile);
+}
+
 VideoDecoder* VideoPlayer::Decoder(bool wait) {
   using namespace std::chrono_literals;
+  if (wait) StartOpening();
   if (mOpening.valid() && (wait || mOpening.wait_for(0s) == std::future_status::ready))
     DropVideoOnError([this] { mDecoder = mOpening.get(); });
   return mDecoder.get();
@@ -49,12 +56,13 @@ void VideoPlayer::SetClip(const std::string& clip) {
 void VideoPlayer::SetFile(const std::filesystem::path& file) {
   mPlaying = false;
   mTime = 0;
+  mFile.clear();
   mOpening = {};
   mDecoder = nullptr;
   mPoster.clear();
   DropVideoOnError([&] {
     mLength = Mp4Length(file);
-    mOpening = std::async(std::launch::async, VideoDecoder::Open, file);
+    mFile = file;
   });
 }
 
@@ -91,6 +99,7 @@ void VideoPlayer::OnStart() {
 }
 
 void VideoPlayer::OnFrame() {
+  StartOpening();
   if (!mPlaying) return;
   mTime += Time::unscaledDeltaTime();
   if (loop) mTime = std::fmod(mTime, mLength);

@@ -19,7 +19,9 @@ class VideoDecoder;
 // The decoder opens on a worker thread, since its libraries take long to load. Until it has, a clip shows
 // its poster, the picture video/NAME.jpg of its first moment, if it has one, in a texture of its own; the
 // video's pictures then come in a texture of the video's size. Without a poster, the video's first Play
-// waits for the decoder. Pictures that came due meanwhile are skipped.
+// waits for the decoder. Pictures that came due meanwhile are skipped. The decoder starts opening at the
+// player's first OnFrame, after the frame that brought it has been drawn: while a library loads, no other
+// thread can look up a symbol, and the graphics driver looks some up as it draws its first picture.
 class VideoPlayer : public Visual {
  public:
   VideoPlayer();
@@ -51,11 +53,13 @@ class VideoPlayer : public Visual {
  private:
   template <class Call>
   void DropVideoOnError(Call call);
+  void StartOpening();
   // The decoder, once it has opened; with `wait`, as soon as it has.
   VideoDecoder* Decoder(bool wait);
 
   std::future<std::unique_ptr<VideoDecoder>> mOpening;
   std::unique_ptr<VideoDecoder> mDecoder;
+  std::filesystem::path mFile;
   std::filesystem::path mPoster;
   std::shared_ptr<Texture> mTexture;
   double mLength = 0;

@@ -52,7 +52,7 @@ TEST_F(VideoPlayerTest, AClipPlaysUprightAndInTimeAndStaysOnItsLastPicture) {
   EXPECT_EQ(ColourAt(), "b");
 }
 
-TEST_F(VideoPlayerTest, AClipShowsItsPosterUntilItsDecoderHasOpened) {
+TEST_F(VideoPlayerTest, AClipShowsItsPosterUntilItsDecoderHasOpenedAfterAFrame) {
   WriteAsset("video/posted.mp4", video);
   WriteAsset("video/posted.jpg", Bitmap(20, 10, {0, 255, 0, 255}).EncodePng());
   player.SetClip("video/posted");
@@ -61,6 +61,10 @@ TEST_F(VideoPlayerTest, AClipShowsItsPosterUntilItsDecoderHasOpened) {
   ASSERT_NE(player.texture(), nullptr);
   EXPECT_EQ(player.texture()->size(), Vec2(20, 10));
   EXPECT_EQ(player.texture()->ReadPixels().At(10, 5), (Pixel{0, 255, 0, 255}));
+  // Loading the decoder's libraries would hold up the picture of the poster, so that waits for a frame.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(ColourAt(), "g");
+  RunFrames();
   // Without the video's time moving on, its first picture takes over once the decoder has opened.
   for (int tries = 0; tries < 500 && ColourAt() == "g"; ++tries)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
