@@ -2,54 +2,59 @@
 
 #include <linebreak.h>
 
+#include <type_traits>
+
 #include "engine/core/Utf8.h"
 #include "engine/text/Font.h"
 
 namespace jv {
 namespace {
 
-bool IsBlank(char32_t character) { return character == U' ' || character == U'\n' || character == U'\r'; }
+static_assert(std::is_same_v<utf32_t, std::uint32_t>);
 
-TextLine MakeLine(std::u32string_view characters, Font& font) {
-  while (!characters.empty() && IsBlank(characters.back())) characters.remove_suffix(1);
-  TextLine line{std::u32string(characters)};
-  for (const char32_t character : characters) line.width += font.Advance(character);
-  return line;
-}
+bool IsBlank(char32_t character) { return character == U' ' || character == U'\n' || character == U'\r'; }
 
 }  // namespace
 
-std::vector<TextLine> BreakLines(std::string_view text, Font& font, std::optional<float> width) {
-  std::u32string characters;
-  for (std::size_t offset = 0; offset < text.size();) characters += NextCharacter(text, offset);
-  if (characters.empty()) return {};
+void LineBreaker::EndLine(std::size_t start, std::size_t end, Font& font) {
+  std::u32string_view characters = std::u32string_view(mCharacters).substr(start, end - start);
+  while (!characters.empty() && IsBlank(characters.back())) characters.remove_suffix(1);
+  TextLine& line = mLines.emplace_back(TextLine{characters});
+  for (const char32_t character : characters) line.width += font.Advance(character);
+}
 
-  // What may happen after each character. "zh" lets a line start with an opening quotation mark.
-  std::vector<char> breaks(characters.size());
-  const std::vector<utf32_t> codes(characters.begin(), characters.end());
-  set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
+const std::vector<TextLine>& LineBreaker::Break(std::string_view text, Font& font,
+                                                std::optional<float> width) {
+  mCharacters.clear();
+  mLines.clear();
+  for (std::size_t offset = 0; offset < text.size();) mCharacters += NextCharacter(text, offset);
+  if (mCharacters.empty()) return mLines;
 
-  std::vector<TextLine> lines;
+  // "zh" lets a line start with an opening quotation mark.
+  mCodes.assign(mCharacters.begin(), mCharacters.end());
+  mBreaks.resize(mCharacters.size());
+  set_linebreaks_utf32(mCodes.data(), mCodes.size(), "zh", mBreaks.data());
+
   std::size_t start = 0;
   std::size_t lastChance = 0;
   float used = 0;
   const auto endLine = [&](std::size_t end) {
-    lines.push_back(MakeLine(std::u32string_view(characters).substr(start, end - start), font));
+    EndLine(start, end, font);
     start = end;
     used = 0;
   };
-  for (std::size_t i = 0; i < characters.size();) {
-    used += font.Advance(characters[i]);
-    if (width && used > *width && i > start && !IsBlank(characters[i])) {
+  for (std::size_t i = 0; i < mCharacters.size();) {
+    used += font.Advance(mCharacters[i]);
+    if (width && used > *width && i > start && !IsBlank(mCharacters[i])) {
       endLine(lastChance > start ? lastChance : i);
       i = start;
       continue;
     }
-    if (breaks[i] == LINEBREAK_ALLOWBREAK) lastChance = i + 1;
-    if (characters[i++] == U'\n') endLine(i);
+    if (mBreaks[i] == LINEBREAK_ALLOWBREAK) lastChance = i + 1;
+    if (mCharacters[i++] == U'\n') endLine(i);
   }
-  endLine(characters.size());
-  return lines;
+  endLine(mCharacters.size());
+  return mLines;
 }
 
 }  // namespace jv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Immortal.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/text/Font.h"
 
@@ -66,8 +67,10 @@ void Text::Draw(DrawList& list, const DrawState& state) {
   add(mGlyphs, ToPixel(fill));
 }
 
-std::vector<TextLine> Text::LinesAt(int size, const Rect& rect) const {
-  return BreakLines(mText, Font::Get(mBold), mWrap ? std::optional(rect.size().x / size) : std::nullopt);
+const std::vector<TextLine>& Text::LinesAt(int size, const Rect& rect) const {
+  // One for all texts, which are laid out one at a time, so that its memory serves them all.
+  return Immortal<LineBreaker>().Break(mText, Font::Get(mBold),
+                                       mWrap ? std::optional(rect.size().x / size) : std::nullopt);
 }
 
 Vec2 Text::Measure(const std::vector<TextLine>& lines, int size) const {
@@ -80,22 +83,27 @@ Vec2 Text::Measure(const std::vector<TextLine>& lines, int size) const {
 void Text::LayOut(const Conditions& conditions) {
   const Rect& rect = conditions.rect;
   int size = mFontSize;
-  std::vector<TextLine> lines = LinesAt(size, rect);
+  const std::vector<TextLine>* lines = &LinesAt(size, rect);
   const auto overflows = [&] {
-    const Vec2 needed = Measure(lines, size);
-    return needed.x > rect.size().x || (lines.size() > 1 && needed.y > rect.size().y);
+    const Vec2 needed = Measure(*lines, size);
+    return needed.x > rect.size().x || (lines->size() > 1 && needed.y > rect.size().y);
   };
-  while (mShrink && size > kSmallestShrunkSize && overflows()) lines = LinesAt(--size, rect);
+  while (mShrink && size > kSmallestShrunkSize && overflows()) lines = &LinesAt(--size, rect);
 
   // Both alignments count from the upper left, and say how much of the spare room goes before the text.
   const Vec2 before(static_cast<float>(mAlign) / 2, static_cast<float>(mVerticalAlign) / 2);
   const float scale = conditions.pixelsPerUnit;
   const float pixelSize = std::round(size * scale * 4) / 4;
   float baseline =
-      (rect.max.y - (rect.size().y - Measure(lines, size).y) * before.y - Font::kAscent * size) * scale;
+      (rect.max.y - (rect.size().y - Measure(*lines, size).y) * before.y - Font::kAscent * size) * scale;
   mGlyphs.clear();
   mOutlineGlyphs.clear();
-  for (const TextLine& line : lines) {
+  // At most a glyph a character, in one allocation rather than several as they come.
+  std::size_t characters = 0;
+  for (const TextLine& line : *lines) characters += line.characters.size();
+  mGlyphs.reserve(characters);
+  if (mOutline) mOutlineGlyphs.reserve(characters);
+  for (const TextLine& line : *lines) {
     float pen = (rect.min.x + (rect.size().x - line.width * size) * before.x) * scale;
     for (const char32_t character : line.characters) {
       const float steps = Font::IsWide(character) ? 1 : kShiftsPerPixel;

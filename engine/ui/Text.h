@@ -43,7 +43,8 @@ class Text : public Graphic {
     bool operator==(const Conditions&) const = default;
   };
 
-  std::vector<TextLine> LinesAt(int size, const Rect& rect) const;
+  // Until the next call on any text.
+  const std::vector<TextLine>& LinesAt(int size, const Rect& rect) const;
   Vec2 Measure(const std::vector<TextLine>& lines, int size) const;
   void LayOut(const Conditions& conditions);
 

@@ -33,9 +33,12 @@ TEST_F(TextTest, BreaksLinesByLatinAndChineseRules) {
       {"00000000000", {U"0000000", U"0000"}},
       {"a\xE4\xB8", {U"a\uFFFD"}},
   };
+  // One breaker for all, as the texts share one: what it broke before must not show in what follows.
+  LineBreaker breaker;
   for (const auto& [text, expected] : cases) {
     std::vector<std::u32string> lines;
-    for (const TextLine& line : BreakLines(text, Font::Get(false), 4.5f)) lines.push_back(line.characters);
+    for (const TextLine& line : breaker.Break(text, Font::Get(false), 4.5f))
+      lines.emplace_back(line.characters);
     EXPECT_EQ(lines, expected) << text;
   }
 }
