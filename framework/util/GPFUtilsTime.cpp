@@ -19,7 +19,7 @@ double GPFUtils::DateTimeToSeconds(LocalTime time) {
 }
 
 double GPFUtils::GetSecondsFormZeroYear() {
-  return std::nearbyint(GetSecondsByCurrentTime() - DateTimeToSeconds(StringToDateTime("2000-1-1-0-0-0")));
+  return std::nearbyint(GetSecondsByCurrentTime() - DateTimeToSeconds(local_days(2000y / January / 1)));
 }
 
 std::string GPFUtils::TimeToString(LocalTime time) {
