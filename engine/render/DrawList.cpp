@@ -4,17 +4,10 @@
 
 namespace jv {
 
-Pixel ToPixel(Color color) {
-  const auto byte = [](float value) {
-    return static_cast<std::uint8_t>(std::clamp(value * 256, 0.0f, 255.0f));
-  };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 void DrawList::Begin(Vec2 pictureSize) {
   mPicture = {Vec2(0), pictureSize};
-  mVertices.clear();
-  mIndices.clear();
+  mVertices.count = 0;
+  mIndices.count = 0;
   mBatches.clear();
   mCovered = false;
 }
@@ -44,29 +37,36 @@ void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, Rect rect, Re
     uv = {uvAt(part.min), uvAt(part.max)};
     rect = part;
   }
-  const Vertex corners[] = {{toPixels(rect.min), color, uv.min},
-                            {toPixels({rect.max.x, rect.min.y}), color, {uv.max.x, uv.min.y}},
-                            {toPixels(rect.max), color, uv.max},
-                            {toPixels({rect.min.x, rect.max.y}), color, {uv.min.x, uv.max.y}}};
-  static constexpr int kTwoTriangles[] = {0, 1, 2, 0, 2, 3};
-  AddTriangles(paint, corners, kTwoTriangles);
+  Batch& batch = BatchFor(paint);
+  // Written in place rather than through AddTriangles: most of what a frame draws is quads.
+  Vertex* corners = mVertices.Extend(4);
+  corners[0] = {toPixels(rect.min), color, uv.min};
+  corners[1] = {toPixels({rect.max.x, rect.min.y}), color, {uv.max.x, uv.min.y}};
+  corners[2] = {toPixels(rect.max), color, uv.max};
+  corners[3] = {toPixels({rect.min.x, rect.max.y}), color, {uv.min.x, uv.max.y}};
+  int* indices = mIndices.Extend(6);
+  for (const int corner : {0, 1, 2, 0, 2, 3}) *indices++ = batch.vertexCount + corner;
+  batch.vertexCount += 4;
+  batch.indexCount += 6;
 }
 
 void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
                             std::span<const int> indices) {
-  if (mBatches.empty() || mBatches.back().paint != paint) {
-    mBatches.push_back({.paint = paint,
-                        .firstVertex = static_cast<int>(mVertices.size()),
-                        .firstIndex = static_cast<int>(mIndices.size())});
-  }
-  Batch& batch = mBatches.back();
-  mVertices.insert(mVertices.end(), vertices.begin(), vertices.end());
-  const std::size_t first = mIndices.size();
-  mIndices.resize(first + indices.size());
-  std::transform(indices.begin(), indices.end(), mIndices.begin() + static_cast<std::ptrdiff_t>(first),
+  Batch& batch = BatchFor(paint);
+  std::copy(vertices.begin(), vertices.end(), mVertices.Extend(vertices.size()));
+  std::transform(indices.begin(), indices.end(), mIndices.Extend(indices.size()),
                  [&](int index) { return batch.vertexCount + index; });
   batch.vertexCount += static_cast<int>(vertices.size());
   batch.indexCount += static_cast<int>(indices.size());
+}
+
+DrawList::Batch& DrawList::BatchFor(const Paint& paint) {
+  if (mBatches.empty() || mBatches.back().paint != paint) {
+    mBatches.push_back({.paint = paint,
+                        .firstVertex = static_cast<int>(mVertices.count),
+                        .firstIndex = static_cast<int>(mIndices.count)});
+  }
+  return mBatches.back();
 }
 
 }  // namespace jv

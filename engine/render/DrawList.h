@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <glm/ext/vector_uint4_sized.hpp>
 #include <span>
 #include <vector>
 
@@ -32,7 +34,11 @@ struct Vertex {
 // The texture coordinates of a whole texture.
 inline constexpr Rect kWholeTexture{{0, 1}, {1, 0}};
 
-Pixel ToPixel(Color color);
+inline Pixel ToPixel(Color color) {
+  // Four at once: the drawing of every quad makes one.
+  const glm::u8vec4 bytes(glm::clamp(Vec4(color.r, color.g, color.b, color.a) * 256.0f, 0.0f, 255.0f));
+  return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
 
 // One frame's triangles, in pixels from the upper left corner. It keeps its memory from frame to frame.
 class DrawList {
@@ -56,17 +62,36 @@ class DrawList {
   void AddQuad(const Paint& paint, const Affine& toPixels, Rect rect, Rect uv, Pixel color);
   void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
 
-  const std::vector<Vertex>& vertices() const { return mVertices; }
-  const std::vector<int>& indices() const { return mIndices; }
+  std::span<const Vertex> vertices() const { return mVertices.used(); }
+  std::span<const int> indices() const { return mIndices.used(); }
   const std::vector<Batch>& batches() const { return mBatches; }
   // Whether the first triangles fill the picture, opaque.
   bool covered() const { return mCovered; }
 
  private:
+  // The batch that the next triangles of this paint join.
+  Batch& BatchFor(const Paint& paint);
+
+  // Memory that only grows. Its first `count` elements are the list's and the rest wait for later frames,
+  // so that adding one is a store rather than a call.
+  template <class T>
+  struct Store {
+    std::vector<T> memory;
+    std::size_t count = 0;
+
+    T* Extend(std::size_t more) {
+      if (count + more > memory.size()) memory.resize(std::max(count + more, memory.size() * 2));
+      T* added = memory.data() + count;
+      count += more;
+      return added;
+    }
+    std::span<const T> used() const { return {memory.data(), count}; }
+  };
+
   Rect mPicture;
   bool mCovered = false;
-  std::vector<Vertex> mVertices;
-  std::vector<int> mIndices;
+  Store<Vertex> mVertices;
+  Store<int> mIndices;
   std::vector<Batch> mBatches;
 };
 
