@@ -19,8 +19,13 @@ struct Postponed {
   DrawState state;
 };
 
-// A node is fetched so far ahead, and its first component, which is found through the node, half as far.
+// A node is fetched so far ahead; then the list of its components, which is found through the node; then its
+// first component, found through the list.
 constexpr std::size_t kNodesAhead = 8;
+constexpr std::size_t kListsAhead = 6;
+constexpr std::size_t kComponentsAhead = 4;
+
+void PrefetchList(const Node& node) { __builtin_prefetch(node.components().data()); }
 
 void PrefetchComponent(const Node& node) {
   if (!node.components().empty()) Prefetch(*node.components().front());
@@ -60,7 +65,8 @@ class Walk {
     for (std::size_t i = 0; i < children.size(); ++i) {
       // The nodes of a large tree lie far apart: those ahead are fetched while this one is worked out.
       if (i + kNodesAhead < children.size()) Prefetch(*children[i + kNodesAhead]);
-      if (i + kNodesAhead / 2 < children.size()) PrefetchComponent(*children[i + kNodesAhead / 2]);
+      if (i + kListsAhead < children.size()) PrefetchList(*children[i + kListsAhead]);
+      if (i + kComponentsAhead < children.size()) PrefetchComponent(*children[i + kComponentsAhead]);
       const auto& child = children[i];
       if (!child->activeSelf() || child->transform.localScale.x == 0) continue;
       DrawState below = state;

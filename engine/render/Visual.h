@@ -30,7 +30,8 @@ class Visual : public Component {
   // Whether a pointer inside the node's rectangle hits it.
   virtual bool takesHits() const { return false; }
 
-  Visual* AsVisual() final { return this; }
+ protected:
+  Visual() : Component(this) {}
 };
 
 }  // namespace jv

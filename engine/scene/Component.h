@@ -43,8 +43,10 @@ class Component : public Tracked {
     return false;
   }
 
-  // Spares the drawing of every frame a dynamic_cast for each component.
-  virtual Visual* AsVisual() { return nullptr; }
+  Component() = default;
+
+  // Spares the drawing of every frame a dynamic_cast, or any call, for each component.
+  Visual* AsVisual() { return mVisual; }
 
   // Not yet known in the constructor.
   Node& node() const { return *mNode; }
@@ -75,11 +77,16 @@ class Component : public Tracked {
   void StartTask(Task task);
   void StopAllTasks();
 
+ protected:
+  // For Visual, which says what it is once rather than on every frame's walk.
+  explicit Component(Visual* visual) : mVisual(visual) {}
+
  private:
   friend class Node;
   friend class Steps;
 
   Node* mNode = nullptr;
+  Visual* mVisual = nullptr;
   bool mEnabled = true;
   bool mCreated = false;
   bool mStarted = false;

@@ -46,11 +46,6 @@ Mat4 Transform::worldToLocal() const {
   return mParent ? local * mParent->worldToLocal() : local;
 }
 
-Rect Transform::RectIn(const Rect& parent) const {
-  const Vec2 size = parent.size() * (anchorMax - anchorMin) + sizeDelta;
-  return {-size * pivot, size * (1.0f - pivot)};
-}
-
 Mat4 Transform::MatrixIn(const Rect& parent) const {
   Mat4 matrix = localRotation == kNoRotation ? Mat4(1) : glm::mat4_cast(localRotation);
   for (int axis = 0; axis < 3; ++axis) matrix[axis] *= localScale[axis];
@@ -58,21 +53,10 @@ Mat4 Transform::MatrixIn(const Rect& parent) const {
   return matrix;
 }
 
-Mat4 Transform::MatrixIn(const Rect& parent, const Mat4& parentToWorld) const {
-  if (localRotation != kNoRotation) return parentToWorld * MatrixIn(parent);
-  // The columns of a product with a matrix that only scales and moves, summed in the product's own order.
-  const Vec2 origin = AnchorIn(parent) + anchoredPosition;
-  Mat4 matrix;
-  for (int axis = 0; axis < 3; ++axis) matrix[axis] = parentToWorld[axis] * localScale[axis];
-  matrix[3] =
-      parentToWorld[0] * origin.x + parentToWorld[1] * origin.y + parentToWorld[2] * z + parentToWorld[3];
-  return matrix;
+Mat4 Transform::TurnedIn(const Rect& parent, const Mat4& parentToWorld) const {
+  return parentToWorld * MatrixIn(parent);
 }
 
 Rect Transform::ParentRect() const { return mParent ? mParent->rect() : Rect{}; }
-
-Vec2 Transform::AnchorIn(const Rect& parent) const {
-  return parent.At(anchorMin + (anchorMax - anchorMin) * pivot);
-}
 
 }  // namespace jv

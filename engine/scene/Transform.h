@@ -39,17 +39,31 @@ class Transform {
   Mat4 localToWorld() const;
   Mat4 worldToLocal() const;
 
-  // For walks down the tree, which already know the parent's rectangle.
-  Rect RectIn(const Rect& parent) const;
+  // For walks down the tree, which already know the parent's rectangle. Written here, since a walk calls
+  // them for every node.
+  Rect RectIn(const Rect& parent) const {
+    const Vec2 size = parent.size() * (anchorMax - anchorMin) + sizeDelta;
+    return {-size * pivot, size * (1.0f - pivot)};
+  }
   Mat4 MatrixIn(const Rect& parent) const;
   // The same as parentToWorld * MatrixIn(parent), and quicker for a node that is not turned.
-  Mat4 MatrixIn(const Rect& parent, const Mat4& parentToWorld) const;
+  Mat4 MatrixIn(const Rect& parent, const Mat4& parentToWorld) const {
+    if (localRotation != kNoRotation) return TurnedIn(parent, parentToWorld);
+    // The columns of a product with a matrix that only scales and moves, summed in the product's own order.
+    const Vec2 origin = AnchorIn(parent) + anchoredPosition;
+    Mat4 matrix;
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] = parentToWorld[axis] * localScale[axis];
+    matrix[3] =
+        parentToWorld[0] * origin.x + parentToWorld[1] * origin.y + parentToWorld[2] * z + parentToWorld[3];
+    return matrix;
+  }
 
  private:
   friend class Node;
 
   Rect ParentRect() const;
-  Vec2 AnchorIn(const Rect& parent) const;
+  Mat4 TurnedIn(const Rect& parent, const Mat4& parentToWorld) const;
+  Vec2 AnchorIn(const Rect& parent) const { return parent.At(anchorMin + (anchorMax - anchorMin) * pivot); }
 
   const Transform* mParent = nullptr;
 };
