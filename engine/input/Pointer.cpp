@@ -53,7 +53,11 @@ Node* NearestWith(Node* node) {
 template <class Handler>
 void Send(const Ref<Node>& node, void (Handler::*hook)(const PointerEvent&), const PointerEvent& event) {
   if (!node) return;
-  for (Component* component : node->GetComponents<Component>()) {
+  // Those that were there when it began, by place rather than from a copy of the list: a handler may add
+  // components, but none leaves before the frame ends.
+  const auto& components = node->components();
+  for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+    Component* component = components[i].get();
     auto* handler = dynamic_cast<Handler*>(component);
     if (handler && component->isActiveAndEnabled())
       Faults::Guard(component, [&] { (handler->*hook)(event); });

@@ -12,10 +12,15 @@ namespace jv {
 namespace {
 
 std::string sHeard;
+// Whether the next press that an Ear hears gives its node another.
+bool sGrow = false;
 
 class Ear : public Component, public PointerHandler, public DragHandler {
   void Note(const std::string& what) { sHeard += (sHeard.empty() ? "" : ", ") + name() + ' ' + what; }
-  void OnPointerDown(const PointerEvent&) override { Note("down"); }
+  void OnPointerDown(const PointerEvent&) override {
+    Note("down");
+    if (std::exchange(sGrow, false)) node().AddComponent<Ear>();
+  }
   void OnPointerUp(const PointerEvent& event) override { Note(event.cancelled ? "cancelled" : "up"); }
   void OnPointerClick(const PointerEvent&) override { Note("click"); }
   void OnBeginDrag(const PointerEvent&) override { Note("begin"); }
@@ -77,6 +82,13 @@ TEST_F(PointerTest, ADragBeginsAfterTenPixelsAndNoClickFollowsIt) {
   Pointer::Move(At(12, 0));
   Pointer::Release(At(12, 0));
   EXPECT_EQ(Heard(), "a down, a begin, a drag, a up, a end");
+}
+
+TEST_F(PointerTest, AHandlerAddedDuringAnEventHearsFromTheNext) {
+  PutButton("a");
+  sGrow = true;
+  Tap(At(0, 0));
+  EXPECT_EQ(Heard(), "a down, a up, a up, a click, a click");
 }
 
 TEST_F(PointerTest, TheReleaseGoesToWhatWasPressedIfThatIsStillThere) {
