@@ -20,6 +20,7 @@ class Skeleton : public Graphic {
   // rest.
   void Play(std::string animation, bool loop);
   const std::string& animationName() const { return mAnimationName; }
+  const std::shared_ptr<const SkeletonData>& data() const { return mData; }
   bool loops() const { return mLoop; }
 
   void Read(ComponentFields& fields) override;

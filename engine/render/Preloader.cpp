@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "engine/animation/SkeletonData.h"
 #include "engine/assets/PackagedAssets.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Template.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace jv {
@@ -14,12 +17,19 @@ namespace {
 
 const ComponentType<Preloader> kType("Preloader");
 
+void ReadList(ComponentFields& fields, const char* name, std::vector<std::string>& list) {
+  if (const Field items = fields[name]; items.exists()) {
+    for (const Field& item : items.Items()) list.push_back(item.As<std::string>());
+  }
+}
+
 }  // namespace
 
 void Preloader::Read(ComponentFields& fields) {
-  if (const Field list = fields["pictures"]; list.exists()) {
-    for (const Field& item : list.Items()) pictures.push_back(item.As<std::string>());
-  }
+  ReadList(fields, "pictures", pictures);
+  ReadList(fields, "layouts", layouts);
+  ReadList(fields, "skeletons", skeletons);
+  ReadList(fields, "sounds", sounds);
 }
 
 void Preloader::OnFrame() {
@@ -27,13 +37,21 @@ void Preloader::OnFrame() {
   if (std::exchange(mFirstFrame, false)) return;
   // The first text drawn would otherwise send the whole glyph atlas to the card in one frame.
   if (mNext == 0) GlyphAtlas::texture();
-  if (mNext == pictures.size()) return;
-  const std::string& path = pictures[mNext++];
-  if (PackagedAssets::Exists("textures/" + path + ".atlas.json")) {
-    mHeld.push_back(Resources::Load<SpriteAtlas>(path));
-  } else {
-    mHeld.push_back(Resources::Load<Texture>(path));
+  if (mNext == pictures.size() + layouts.size() + skeletons.size() + sounds.size()) return;
+  mHeld.push_back(Load(mNext++));
+}
+
+std::shared_ptr<const void> Preloader::Load(std::size_t entry) const {
+  if (entry < pictures.size()) {
+    const std::string& path = pictures[entry];
+    if (PackagedAssets::Exists("textures/" + path + ".atlas.json")) return Resources::Load<SpriteAtlas>(path);
+    return Resources::Load<Texture>(path);
   }
+  entry -= pictures.size();
+  if (entry < layouts.size()) return Resources::Load<Template>(layouts[entry] + ".json");
+  entry -= layouts.size();
+  if (entry < skeletons.size()) return Resources::Load<SkeletonData>(skeletons[entry]);
+  return Resources::Load<AudioClip>(sounds[entry - skeletons.size()]);
 }
 
 }  // namespace jv

@@ -8,23 +8,33 @@
 
 namespace jv {
 
-// Loads pictures ahead of the scenes and panels that show them, and holds them for as long as it lives, so
-// that they are decoded and on the graphics card (a strip a frame, see Texture) by the time they are drawn.
-// It starts after the first frame, and loads one entry a frame, so that neither waits for it; they reach the
-// card in the order listed, so what is shown first comes first. It makes the glyph atlas first, so that the
-// first text drawn does not send it to the card whole. Put it on a node that outlives the scene, as a
-// splash's must.
+// Loads what scenes and panels need ahead of them, and holds it for as long as it lives: pictures, so that
+// they are decoded and on the graphics card (a strip a frame, see Texture) by the time they are drawn, and
+// the layouts, skeletons and sounds that the frame that shows them would otherwise read and parse. It starts
+// after the first frame, and loads one entry a frame, so that neither waits for it: the pictures first, in
+// the order listed, so that what is shown first reaches the card first, then the layouts, the skeletons and
+// the sounds. It makes the glyph atlas first, so that the first text drawn does not send it to the card
+// whole. Put it on a node that outlives the scene, as a splash's must.
 //
-//     "Preloader": {"pictures": ["UI/game", "village/map"]}
+//     "Preloader": {"pictures": ["UI/game", "village/map"], "layouts": ["scenes/MainScene"],
+//                   "skeletons": ["village/clouds"], "sounds": ["audio/village"]}
 class Preloader : public Component {
  public:
   // Resource paths, as Resources takes them: each an atlas where there is one of that name, or a texture.
   std::vector<std::string> pictures;
+  // Scenes and templates, as "scenes/NAME" or "prefabs/PATH".
+  std::vector<std::string> layouts;
+  // Skeletons, as "village/clouds" for skeletons/village/clouds.json.
+  std::vector<std::string> skeletons;
+  // Sound clips, as "audio/NAME".
+  std::vector<std::string> sounds;
 
   void Read(ComponentFields& fields) override;
   void OnFrame() override;
 
  private:
+  std::shared_ptr<const void> Load(std::size_t entry) const;
+
   std::vector<std::shared_ptr<const void>> mHeld;
   std::size_t mNext = 0;
   bool mFirstFrame = true;

@@ -165,31 +165,35 @@ TEST_F(ContentTest, WhatTheTablesNameExists) {
     EXPECT_NO_THROW(Resources::Load<AudioClip>(row->ClipPath));
 }
 
-// The village's first frame and each sliding panel's first opening upload nothing that the splash did not.
-TEST_F(ContentTest, TheSplashPreloadsEveryPictureOfTheVillageAndItsSlidingPanels) {
+// The village's first frame and each sliding panel's first opening load nothing that the splash did not.
+TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageAndItsSlidingPanelsShow) {
   const Preloader* preloader = Read("scenes/SplashScene").GetComponentInChildren<Preloader>(Search::All);
   ASSERT_NE(preloader, nullptr);
+  for (const char* layout : {"scenes/MainScene", "prefabs/UI/Prefabs/WorkPanel",
+                             "prefabs/UI/Prefabs/TechnologyPanel", "prefabs/UI/Prefabs/BuildPanel"})
+    EXPECT_THAT(preloader->layouts, testing::Contains(layout));
   std::vector<std::shared_ptr<const void>> held;
-  std::set<const Texture*> preloaded;
-  const auto preload = [&](const std::string& path) {
-    held.push_back(Resources::Load<Texture>(path));
-    preloaded.insert(static_cast<const Texture*>(held.back().get()));
+  std::set<const void*> preloaded;
+  const auto preload = [&](std::shared_ptr<const void> resource) {
+    preloaded.insert(resource.get());
+    held.push_back(std::move(resource));
   };
   for (const std::string& picture : preloader->pictures) {
     if (!PackagedAssets::Exists(fmt::format("textures/{}.atlas.json", picture))) {
-      preload(picture);
+      preload(Resources::Load<Texture>(picture));
       continue;
     }
     held.push_back(Resources::Load<SpriteAtlas>(picture));
     for (int page = 0; PackagedAssets::Exists(fmt::format("textures/{}-{}.json", picture, page)); ++page)
-      preload(fmt::format("{}-{}", picture, page));
+      preload(Resources::Load<Texture>(fmt::format("{}-{}", picture, page)));
   }
+  for (const std::string& skeleton : preloader->skeletons) preload(Resources::Load<SkeletonData>(skeleton));
+  for (const std::string& sound : preloader->sounds) EXPECT_NO_THROW(Resources::Load<AudioClip>(sound));
 
-  const auto expectPreloaded = [&](const std::shared_ptr<Texture>& texture, const std::string& what) {
-    EXPECT_TRUE(!texture || preloaded.contains(texture.get())) << what;
+  const auto expectPreloaded = [&](const std::shared_ptr<const void>& resource, const std::string& what) {
+    EXPECT_TRUE(!resource || preloaded.contains(resource.get())) << what;
   };
-  for (const char* path : {"scenes/GameScene", "prefabs/UI/Prefabs/WorkPanel",
-                           "prefabs/UI/Prefabs/TechnologyPanel", "prefabs/UI/Prefabs/BuildPanel"}) {
+  for (const std::string& path : preloader->layouts) {
     SCOPED_TRACE(path);
     const Node& parent = Read(path);
     for (const Image* image : parent.GetComponentsInChildren<Image>(Search::All))
@@ -198,6 +202,12 @@ TEST_F(ContentTest, TheSplashPreloadsEveryPictureOfTheVillageAndItsSlidingPanels
       expectPreloaded(image->texture, image->name());
     for (const MeshRenderer* mesh : parent.GetComponentsInChildren<MeshRenderer>(Search::All))
       expectPreloaded(mesh->texture, mesh->name());
+    for (const Skeleton* skeleton : parent.GetComponentsInChildren<Skeleton>(Search::All)) {
+      expectPreloaded(skeleton->data(), skeleton->name());
+      if (!skeleton->data()) continue;
+      for (const SkeletonData::Slot& slot : skeleton->data()->slots)
+        expectPreloaded(slot.sprite ? slot.sprite->texture : nullptr, skeleton->name() + " " + slot.name);
+    }
   }
   // What the panels show of the tables.
   for (const BuildTemplate* row : BuildTemplate::Dic()) {

@@ -1,8 +1,13 @@
 #include "engine/render/Preloader.h"
 
+#include <functional>
+
+#include "engine/animation/SkeletonData.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
 #include "tests/support/EngineTest.h"
 
 namespace jv {
@@ -20,20 +25,29 @@ class PreloaderTest : public EngineTest {
 };
 
 TEST_F(PreloaderTest, LoadsAnEntryAFrameAfterTheFirstInItsOrderAndHoldsThemAllWhileItLives) {
-  Node& node = Make(R"({"components": {"Preloader": {"pictures": ["UI/Tech", "village/map"]}}})");
+  Node& node = Make(R"({"components": {"Preloader": {
+      "pictures": ["UI/Tech", "village/map"], "layouts": ["prefabs/UI/Prefabs/TokenBox"],
+      "skeletons": ["finger/finger"], "sounds": ["audio/tap"]}}})");
+  // Pictures, layouts, skeletons and sounds, in that order.
+  const std::vector<std::function<bool()>> held{
+      [] { return Held<SpriteAtlas>("UI/Tech"); }, [] { return Held<Texture>("village/map"); },
+      [] { return Held<Template>("prefabs/UI/Prefabs/TokenBox.json"); },
+      [] { return Held<SkeletonData>("finger/finger"); }, [] { return Held<AudioClip>("audio/tap"); }};
+  const auto expectHeldUpTo = [&](std::size_t count) {
+    for (std::size_t entry = 0; entry < held.size(); ++entry)
+      EXPECT_EQ(held[entry](), entry < count) << "entry " << entry << " of " << count << " loaded";
+  };
   RunFrames();
-  EXPECT_FALSE(Held<SpriteAtlas>("UI/Tech"));
-  RunFrames();
-  EXPECT_TRUE(Held<SpriteAtlas>("UI/Tech"));
-  EXPECT_FALSE(Held<Texture>("village/map"));
-  RunFrames();
-  EXPECT_TRUE(Held<Texture>("village/map"));
+  expectHeldUpTo(0);
+  for (std::size_t loaded = 1; loaded <= held.size(); ++loaded) {
+    RunFrames();
+    expectHeldUpTo(loaded);
+  }
   RunFrames(5);
-  EXPECT_TRUE(Held<SpriteAtlas>("UI/Tech"));
+  expectHeldUpTo(held.size());
   node.Destroy();
   RunFrames();
-  EXPECT_FALSE(Held<SpriteAtlas>("UI/Tech"));
-  EXPECT_FALSE(Held<Texture>("village/map"));
+  expectHeldUpTo(0);
 }
 
 }  // namespace
