@@ -26,7 +26,8 @@ class Texture {
   // Its native size, in canvas units.
   Vec2 size() const { return mSize; }
 
-  // Whether it is known to hide all that lies under it.
+  // Whether it is known to hide all that lies under it: a baked picture says so in its description, a created
+  // one is while all the pixels that it was made with are opaque and none has been edited.
   bool opaque() const { return mOpaque; }
 
   // A copy of the pixels.

@@ -93,6 +93,7 @@ std::shared_ptr<Texture> Texture::LoadResource(const std::string& path) {
 std::shared_ptr<Texture> Texture::Create(Bitmap pixels) {
   auto texture = std::make_shared<Texture>();
   texture->mSize = Vec2(pixels.width, pixels.height);
+  texture->mOpaque = std::ranges::all_of(pixels.pixels, [](const Pixel& pixel) { return pixel[3] == 255; });
   texture->mPixels = std::move(pixels);
   // On the card at once, and sent there a strip a frame until it is first drawn.
   if (sdl::HasRenderer()) {
@@ -106,6 +107,7 @@ std::shared_ptr<Texture> Texture::Create(Bitmap pixels) {
 Bitmap Texture::ReadPixels() const { return mFile.empty() ? mPixels : Bitmap::Load(mFile); }
 
 Bitmap& Texture::EditRows(int first, int count) {
+  mOpaque = false;
   OnCard& card = *mOnCard;
   const bool stale = card.isStale();
   card.firstStaleRow = stale ? std::min(card.firstStaleRow, first) : first;

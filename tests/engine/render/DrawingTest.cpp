@@ -102,6 +102,23 @@ TEST_F(DrawingTest, NothingIsDrawnUnderAnOpaquePictureThatFillsTheScreen) {
     EXPECT_EQ(list.covered(), batches == 1) << json;
     RunFrames();
   }
+
+  // A created picture is opaque if all the pixels that it was made with are, until they are edited.
+  auto& made = Put(R"({"size": [200, 200], "components": {"RawImage": {}}})").RequireComponent<RawImage>();
+  Bitmap seeThrough(2, 2, kWhitePixel);
+  seeThrough.At(1, 1)[3] = 254;
+  const std::pair<std::shared_ptr<Texture>, bool> created[] = {
+      {Texture::Create(Bitmap(2, 2, kWhitePixel)), true},
+      {Texture::Create(seeThrough), false},
+      {Texture::Create(Bitmap(2, 2, kWhitePixel)), false}};
+  created[2].first->EditRows(0, 1);
+  for (const auto& [texture, covered] : created) {
+    made.texture = texture;
+    DrawList list;
+    View(*Camera::Main(), Vec2(kSide)).Draw(list);
+    EXPECT_EQ(list.covered(), covered);
+    EXPECT_EQ(list.batches().size(), covered ? 1u : 2u);
+  }
 }
 
 TEST_F(DrawingTest, BlurSpreadsAnEdgeAsFarAsItsSizeAndFollowsChangedPixels) {
