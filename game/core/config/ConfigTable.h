@@ -78,6 +78,8 @@ class ConfigTable {
   static std::vector<const Row*> Lis(const Keys&... keys) {
     const std::string prefix = (std::string() + ... + (fmt::to_string(keys) + ":"));
     std::vector<const Row*> rows;
+    // Room for all at once, rather than growing step by step as they are found.
+    rows.reserve(Dic().size());
     for (const Row* row : Dic()) {
       if ((row->key + ":").starts_with(prefix)) rows.push_back(row);
     }
