@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/assets/PackagedAssets.h"
 #include "engine/core/Faults.h"
@@ -67,8 +68,6 @@ class Window {
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
         "open a window");
     sdl::OpenRenderer(mWindow);
-    if (PackagedAssets::Exists(kIcon))
-      SDL_SetWindowIcon(mWindow, sdl::View(Bitmap::Load(PackagedAssets::PathOf(kIcon))).get());
     Measure();
     // Black at once, rather than whatever lay on the desktop, while the first scene loads.
     Renderer::Present(mCorner);
@@ -87,6 +86,7 @@ class Window {
 
       const bool hidden = SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
       if (!hidden) Renderer::Present(mCorner, mSurround.get());
+      if (std::exchange(mIconDue, false)) SetIcon();
       const std::chrono::duration<double> period(hidden ? Time::kLongestStep
                                                         : 1.0 / std::max(Engine::targetFrameRate, 1));
       due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
@@ -98,6 +98,12 @@ class Window {
   [[noreturn]] static void ThrowNoDisplay() {
     throw std::runtime_error(
         "there is no display to open a window on; start the program from a graphical desktop");
+  }
+
+  // After the first picture, which does not need it.
+  void SetIcon() const {
+    if (PackagedAssets::Exists(kIcon))
+      SDL_SetWindowIcon(mWindow, sdl::View(Bitmap::Load(PackagedAssets::PathOf(kIcon))).get());
   }
 
   // The screen is as large as it can be in the middle of the window.
@@ -174,6 +180,7 @@ class Window {
   Vec2 mPoints{1};
   Vec2 mCorner{0};
   std::shared_ptr<Texture> mSurround;
+  bool mIconDue = true;
 };
 
 }  // namespace
