@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Bitmap {
 
   // Throws AssetError if the file is no picture.
   static Bitmap Load(const std::string& path);
+  // Starts loading on a thread of its own.
+  static std::future<Bitmap> LoadOnOwnThread(const std::string& path);
   std::string EncodePng() const;
 
   Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }

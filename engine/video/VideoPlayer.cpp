@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "engine/assets/PackagedAssets.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
@@ -16,9 +18,36 @@ namespace jv {
 
 const ComponentType<VideoPlayer> kType("VideoPlayer");
 
+namespace {
+
+// The picture of a clip's first moment.
+std::string PosterOf(const std::string& clip) { return clip + ".jpg"; }
+
+// Posters being decoded ahead, by file.
+using PostersAhead = std::map<std::filesystem::path, std::future<Bitmap>>;
+
+Bitmap TakePoster(const std::filesystem::path& file) {
+  PostersAhead& ahead = Immortal<PostersAhead>();
+  const auto found = ahead.find(file);
+  if (found == ahead.end()) return Bitmap::Load(file);
+  std::future<Bitmap> decoding = std::move(found->second);
+  ahead.erase(found);
+  return decoding.get();
+}
+
+}  // namespace
+
 VideoPlayer::VideoPlayer() = default;
 
 VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::DecodePosterAhead(const std::string& clip) {
+  const std::string poster = PosterOf(clip);
+  if (PackagedAssets::Exists(poster)) {
+    const std::string file = PackagedAssets::PathOf(poster);
+    Immortal<PostersAhead>()[file] = Bitmap::LoadOnOwnThread(file);
+  }
+}
 
 template <class Call>
 void VideoPlayer::DropVideoOnError(Call call) {
@@ -49,7 +78,7 @@ VideoDecoder* VideoPlayer::Decoder(bool wait) {
 
 void VideoPlayer::SetClip(const std::string& clip) {
   DropVideoOnError([&] { SetFile(PackagedAssets::PathOf(clip + ".mp4")); });
-  const std::string poster = clip + ".jpg";
+  const std::string poster = PosterOf(clip);
   if (mLength > 0 && PackagedAssets::Exists(poster)) mPoster = PackagedAssets::PathOf(poster);
 }
 
@@ -71,7 +100,7 @@ float VideoPlayer::length() const { return static_cast<float>(mLength); }
 void VideoPlayer::Play() {
   if (!mTexture && !mPoster.empty()) {
     DropVideoOnError([this] {
-      SetTargetTexture(Texture::Create(Bitmap::Load(mPoster)));
+      SetTargetTexture(Texture::Create(TakePoster(mPoster)));
       mShowsPoster = true;
     });
   } else if (const VideoDecoder* decoder = Decoder(!mTexture); decoder && !mTexture) {

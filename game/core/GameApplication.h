@@ -14,6 +14,8 @@ class GameApplication {
  public:
   // The scene that a program starts with, and the one that a returning player sees after it.
   static constexpr const char* kFirstScene = "SplashScene";
+  // The clip that the first scene plays.
+  static constexpr const char* kSplashClip = "video/splash";
   static inline std::string StartupScene = "MainScene";
 
   // Creates the object if there is none, which runs the whole start-up.

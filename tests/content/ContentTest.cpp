@@ -253,7 +253,8 @@ TEST_F(ContentTest, WhatTheCodeNamesExists) {
       EXPECT_TRUE(IsTemplate("Skeletal/jade/" + name));
     } else if (std::regex_match(name, path)) {
       EXPECT_TRUE(IsTemplate(name) || IsTemplate("Skeletal/" + name) ||
-                  PackagedAssets::Exists("textures/" + name + ".atlas.json"));
+                  PackagedAssets::Exists("textures/" + name + ".atlas.json") ||
+                  PackagedAssets::Exists(name + ".mp4"));
     }
   }
 }

@@ -33,6 +33,13 @@ Bitmap Bitmap::Load(const std::string& path) {
   return bitmap;
 }
 
+std::future<Bitmap> Bitmap::LoadOnOwnThread(const std::string& path) {
+  return std::async(std::launch::async, [path] {
+    const sdl::OwnThread thread;
+    return Load(path);
+  });
+}
+
 std::string Bitmap::EncodePng() const {
   // More than PNG needs even for pixels that do not compress.
   std::string bytes(2 * pixels.size() * sizeof(Pixel) + 1024, '\0');

@@ -35,6 +35,14 @@ SDL_Renderer* Renderer();
 // The picture's pixels, laid out as a Bitmap's. Throws AssetError if the file is no picture. Safe on any
 // thread.
 Handle<SDL_Surface> Decode(const std::string& path);
+// Held by a thread of our own while it calls SDL: SDL keeps an error message for each thread, and frees it by
+// itself only for the threads that it started.
+struct OwnThread {
+  OwnThread() = default;
+  OwnThread(const OwnThread&) = delete;
+  OwnThread& operator=(const OwnThread&) = delete;
+  ~OwnThread() { SDL_TLSCleanup(); }
+};
 // A surface over the bitmap's own pixels.
 Handle<SDL_Surface> View(const Bitmap& bitmap);
 Handle<SDL_Texture> CreateTexture(int width, int height, SDL_TextureAccess access);

@@ -21,10 +21,7 @@ constexpr int kWidestSmallScreen = 640;
 constexpr int kPixelsPerStrip = 512 * 1024;
 
 sdl::Handle<SDL_Surface> DecodeOnOwnThread(const std::string& file) {
-  // SDL keeps an error message for each thread, and frees it by itself only for the threads that it started.
-  struct Cleanup {
-    ~Cleanup() { SDL_TLSCleanup(); }
-  } const cleanup;
+  const sdl::OwnThread thread;
   return sdl::Decode(file);
 }
 

@@ -74,6 +74,23 @@ TEST_F(VideoPlayerTest, AClipShowsItsPosterUntilItsDecoderHasOpenedAfterAFrame) 
   EXPECT_EQ(ColourAt(), "b");
 }
 
+TEST_F(VideoPlayerTest, APosterDecodedAheadIsShownByTheFirstPlayerOfItsClipAlone) {
+  const Pixel green{0, 255, 0, 255};
+  const Pixel blue{0, 0, 255, 255};
+  WriteAsset("video/posted.mp4", video);
+  WriteAsset("video/posted.jpg", Bitmap(20, 10, green).EncodePng());
+  VideoPlayer::DecodePosterAhead("video/posted");
+  // Long enough for so small a picture.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  WriteAsset("video/posted.jpg", Bitmap(20, 10, blue).EncodePng());
+  for (const Pixel& shown : {green, blue}) {
+    auto& posted =
+        Make(R"({"components": {"VideoPlayer": {"clip": "video/posted"}}})").RequireComponent<VideoPlayer>();
+    posted.Play();
+    EXPECT_EQ(posted.texture()->ReadPixels().At(10, 5), shown);
+  }
+}
+
 TEST_F(VideoPlayerTest, AFileLoopsIntoATextureOfAnotherSize) {
   folder.Write("a:b.mp4", video);
   player.SetFile(folder.path() / "a:b.mp4");
