@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/assets/PackagedAssets.h"
+#include "engine/core/DestroyAside.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -39,7 +40,10 @@ Bitmap TakePoster(const std::filesystem::path& file) {
 
 VideoPlayer::VideoPlayer() = default;
 
-VideoPlayer::~VideoPlayer() = default;
+// Closing a decoder takes a millisecond or two, which the frame that destroys its player need not wait for.
+VideoPlayer::~VideoPlayer() {
+  if (mDecoder) DestroyAside(std::move(mDecoder));
+}
 
 void VideoPlayer::DecodePosterAhead(const std::string& clip) {
   const std::string poster = PosterOf(clip);

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/PackagedAssets.h"
+#include "engine/core/DestroyAside.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Immortal.h"
 #include "engine/host/Screen.h"
@@ -53,7 +54,8 @@ struct Texture::OnCard {
                       source.pitch);
     firstStaleRow += rows.h;
     blurred = nullptr;
-    if (!isStale()) decoded = nullptr;
+    // Freeing a large picture takes milliseconds.
+    if (!isStale() && decoded) DestroyAside(std::move(decoded));
   }
 
   std::future<sdl::Handle<SDL_Surface>> decoding;
