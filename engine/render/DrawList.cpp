@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <array>
 
 namespace jv {
 
@@ -19,33 +20,46 @@ void DrawList::Cover(const Rect& pixels) {
 }
 
 void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, Rect rect, Rect uv, Pixel color) {
+  if (color[3] == 0 || rect.empty()) return;
   const Rect bounds = toPixels.Bounds(rect);
-  if (color[3] == 0 || rect.empty() || bounds.Intersection(paint.clip).empty()) return;
-  const bool within = bounds.Intersection(paint.clip) == bounds;
-  // The card clips to whole pixels, rounded as here.
-  const Rect shown =
-      within ? bounds : bounds.Intersection({glm::round(paint.clip.min), glm::round(paint.clip.max)});
-  if (shown != bounds && !shown.empty() && toPixels.x.y == 0 && toPixels.y.x == 0) {
-    // Only the part within the clip, with the same texture coordinates at each pixel.
-    const Vec2 a = toPixels.Inverse(shown.min);
-    const Vec2 b = toPixels.Inverse(shown.max);
-    const Rect part{glm::min(a, b), glm::max(a, b)};
-    // Kept within the quad's own coordinates, which the card refuses outside 0 to 1.
-    const auto uvAt = [&](Vec2 point) {
-      return glm::mix(uv.min, uv.max, glm::clamp((point - rect.min) / rect.size(), Vec2(0), Vec2(1)));
-    };
-    uv = {uvAt(part.min), uvAt(part.max)};
-    rect = part;
+  const Rect& clip = paint.clip;
+  const bool within = bounds.min.x >= clip.min.x && bounds.min.y >= clip.min.y &&
+                      bounds.max.x <= clip.max.x && bounds.max.y <= clip.max.y;
+  const bool upright = toPixels.x.y == 0 && toPixels.y.x == 0;
+  if (!within) {
+    if (bounds.Intersection(clip).empty()) return;
+    // The card clips to whole pixels, rounded as here.
+    const Rect shown = bounds.Intersection({glm::round(clip.min), glm::round(clip.max)});
+    if (shown != bounds && !shown.empty() && upright) {
+      // Only the part within the clip, with the same texture coordinates at each pixel.
+      const Vec2 a = toPixels.Inverse(shown.min);
+      const Vec2 b = toPixels.Inverse(shown.max);
+      const Rect part{glm::min(a, b), glm::max(a, b)};
+      // Kept within the quad's own coordinates, which the card refuses outside 0 to 1.
+      const auto uvAt = [&](Vec2 point) {
+        return glm::mix(uv.min, uv.max, glm::clamp((point - rect.min) / rect.size(), Vec2(0), Vec2(1)));
+      };
+      uv = {uvAt(part.min), uvAt(part.max)};
+      rect = part;
+    }
   }
+  // An upright quad's two other corners share their coordinates with these.
+  const Vec2 lowerLeft = toPixels(rect.min);
+  const Vec2 upperRight = toPixels(rect.max);
   Batch& batch = BatchFor(paint);
   // Written in place rather than through AddTriangles: most of what a frame draws is quads.
-  Vertex* corners = mVertices.Extend(4);
-  corners[0] = {toPixels(rect.min), color, uv.min};
-  corners[1] = {toPixels({rect.max.x, rect.min.y}), color, {uv.max.x, uv.min.y}};
-  corners[2] = {toPixels(rect.max), color, uv.max};
-  corners[3] = {toPixels({rect.min.x, rect.max.y}), color, {uv.min.x, uv.max.y}};
-  int* indices = mIndices.Extend(6);
-  for (const int corner : {0, 1, 2, 0, 2, 3}) *indices++ = batch.vertexCount + corner;
+  Vertex* vertices = mVertices.Extend(4);
+  vertices[0] = {lowerLeft, color, uv.min};
+  vertices[1] = {upright ? Vec2(upperRight.x, lowerLeft.y) : toPixels({rect.max.x, rect.min.y}),
+                 color,
+                 {uv.max.x, uv.min.y}};
+  vertices[2] = {upperRight, color, uv.max};
+  vertices[3] = {upright ? Vec2(lowerLeft.x, upperRight.y) : toPixels({rect.min.x, rect.max.y}),
+                 color,
+                 {uv.min.x, uv.max.y}};
+  const int first = batch.vertexCount;
+  const std::array twoTriangles{first, first + 1, first + 2, first, first + 2, first + 3};
+  std::copy(twoTriangles.begin(), twoTriangles.end(), mIndices.Extend(twoTriangles.size()));
   batch.vertexCount += 4;
   batch.indexCount += 6;
 }
@@ -60,13 +74,10 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
   batch.indexCount += static_cast<int>(indices.size());
 }
 
-DrawList::Batch& DrawList::BatchFor(const Paint& paint) {
-  if (mBatches.empty() || mBatches.back().paint != paint) {
-    mBatches.push_back({.paint = paint,
-                        .firstVertex = static_cast<int>(mVertices.count),
-                        .firstIndex = static_cast<int>(mIndices.count)});
-  }
-  return mBatches.back();
+DrawList::Batch& DrawList::NewBatch(const Paint& paint) {
+  return mBatches.emplace_back(Batch{.paint = paint,
+                                     .firstVertex = static_cast<int>(mVertices.count),
+                                     .firstIndex = static_cast<int>(mIndices.count)});
 }
 
 }  // namespace jv

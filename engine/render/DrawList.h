@@ -70,7 +70,10 @@ class DrawList {
 
  private:
   // The batch that the next triangles of this paint join.
-  Batch& BatchFor(const Paint& paint);
+  Batch& BatchFor(const Paint& paint) {
+    return mBatches.empty() || mBatches.back().paint != paint ? NewBatch(paint) : mBatches.back();
+  }
+  Batch& NewBatch(const Paint& paint);
 
   // Memory that only grows. Its first `count` elements are the list's and the rest wait for later frames,
   // so that adding one is a store rather than a call.

@@ -61,24 +61,31 @@ class Walk {
  private:
   void Enter(const Node& node, const DrawState& state) {
     ForEachVisual(node, [&](Visual& visual) { mVisit(visual, state); });
+    EnterChildren(node, state);
+  }
+
+  void EnterChildren(const Node& node, const DrawState& state) {
     const auto& children = node.children();
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    const std::size_t count = children.size();
+    for (std::size_t i = 0; i < count; ++i) {
       // The nodes of a large tree lie far apart: those ahead are fetched while this one is worked out.
-      if (i + kNodesAhead < children.size()) Prefetch(*children[i + kNodesAhead]);
-      if (i + kListsAhead < children.size()) PrefetchList(*children[i + kListsAhead]);
-      if (i + kComponentsAhead < children.size()) PrefetchComponent(*children[i + kComponentsAhead]);
-      const auto& child = children[i];
-      if (!child->activeSelf() || child->transform.localScale.x == 0) continue;
+      if (i + kNodesAhead < count) Prefetch(*children[i + kNodesAhead]);
+      if (i + kListsAhead < count) PrefetchList(*children[i + kListsAhead]);
+      if (i + kComponentsAhead < count) PrefetchComponent(*children[i + kComponentsAhead]);
+      const Node& child = *children[i];
+      if (!child.activeSelf() || child.transform.localScale.x == 0) continue;
       DrawState below = state;
-      below.rect = child->transform.RectIn(state.rect);
-      below.localToWorld = child->transform.MatrixIn(state.rect, state.localToWorld);
-      ForEachVisual(*child, [&](const Visual& visual) { visual.Modify(below); });
+      below.rect = child.transform.RectIn(state.rect);
+      below.localToWorld = child.transform.MatrixIn(state.rect, state.localToWorld);
+      ForEachVisual(child, [&](const Visual& visual) { visual.Modify(below); });
       if (below.clip.empty() || (mSkipUnseen && below.alpha <= 0)) continue;
       if (below.order > state.order) {
-        mPostponed.push_back({child.get(), below});
-      } else {
-        Enter(*child, below);
+        mPostponed.push_back({&child, below});
+        continue;
       }
+      // As Enter does, without a call for a node that has no children, as most have not.
+      ForEachVisual(child, [&](Visual& visual) { mVisit(visual, below); });
+      if (!child.children().empty()) EnterChildren(child, below);
     }
   }
 
