@@ -53,9 +53,10 @@ double Median(std::vector<Milliseconds> frames) {
 
 double Worst(const std::vector<Milliseconds>& frames) { return std::ranges::max(frames).count(); }
 
-// From the start of a returning player's game: the frames after the splash, by the usual one and the worst,
-// which brings the village, and the worst from the tap that first opens each sliding panel until it stands.
-// Run it alone, with the offscreen driver, since the village that the others enter is the one it times:
+// From the start of a returning player's game: the frames after the splash, by the usual one, the worst and
+// the one that brings the village, and the worst from the tap that first opens each sliding panel until it
+// stands. Run it alone, with the offscreen driver, since the village that the others enter is the one it
+// times:
 //
 //     SDL_VIDEODRIVER=offscreen build/release/bench --benchmark_filter=RenderedFrames
 void RenderedFrames(benchmark::State& state) {
@@ -69,6 +70,8 @@ void RenderedFrames(benchmark::State& state) {
     state.SetIterationTime(Worst(village) / 1000);
     state.counters["usual_ms"] = usual;
     state.counters["after_splash_worst_ms"] = Worst(village);
+    // The frame that brings the village, which the worst frame on a busy machine may not be.
+    state.counters["arrival_ms"] = village.front().count();
     // The sliding panels, which bring the most pictures.
     for (const Panel& panel : std::span(kPanels).first(3)) {
       const std::size_t tapped = recorder.frames.size();
