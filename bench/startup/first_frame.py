@@ -7,7 +7,8 @@ PROGRAM is the game, build/release/jade-village by default; with several, say bu
 change, each is measured. Each round starts every program once, in a
 window on a display of its own (Xvfb), and takes the time from the start of its process to its first picture
 that is not black; the rounds interleave the programs, so that a busy machine slows all of them alike. It
-prints each program's median, and the median of its ratios to the bare window's time in the same rounds.
+prints each program's median, and the median and middle half of its ratios to the bare window's time in the
+same rounds.
 It installs what it needs, the group "bench" of scripts/packages.txt.
 """
 
@@ -63,6 +64,8 @@ def main():
     parser.add_argument("programs", nargs="*", default=[GAME], type=Path, metavar="PROGRAM")
     parser.add_argument("--rounds", type=int, default=15)
     arguments = parser.parse_args()
+    if arguments.rounds < 2:
+        parser.error("--rounds must be at least 2, to show the spread of the rounds")
     for program in arguments.programs:
         if not program.exists():
             sys.exit(f"{program} does not exist; build it with scripts/build")
@@ -95,8 +98,13 @@ def main():
 
     reference = times["bare SDL window"]
     for name, measured in times.items():
-        ratio = statistics.median(time / base for time, base in zip(measured, reference))
-        print(f"{name:40} {statistics.median(measured):7.1f} ms   {ratio:.2f} times the bare window")
+        ratios = [time / base for time, base in zip(measured, reference)]
+        # The middle half of the rounds' ratios, to tell a change from the machine's noise.
+        low, _, high = statistics.quantiles(ratios, n=4)
+        print(
+            f"{name:40} {statistics.median(measured):7.1f} ms   {statistics.median(ratios):.2f} times the bare window"
+            f" (middle half {low:.2f} to {high:.2f})"
+        )
 
 
 if __name__ == "__main__":
