@@ -50,11 +50,15 @@ class Transform {
   Mat4 MatrixIn(const Rect& parent, const Mat4& parentToWorld) const {
     if (localRotation != kNoRotation) return TurnedIn(parent, parentToWorld);
     // The columns of a product with a matrix that only scales and moves, summed in the product's own order.
+    // Most nodes are neither scaled nor lifted, which spares those terms.
     const Vec2 origin = AnchorIn(parent) + anchoredPosition;
-    Mat4 matrix;
-    for (int axis = 0; axis < 3; ++axis) matrix[axis] = parentToWorld[axis] * localScale[axis];
-    matrix[3] =
-        parentToWorld[0] * origin.x + parentToWorld[1] * origin.y + parentToWorld[2] * z + parentToWorld[3];
+    Mat4 matrix = parentToWorld;
+    if (localScale != Vec3(1)) {
+      for (int axis = 0; axis < 3; ++axis) matrix[axis] *= localScale[axis];
+    }
+    Vec4 position = parentToWorld[0] * origin.x + parentToWorld[1] * origin.y;
+    if (z != 0) position += parentToWorld[2] * z;
+    matrix[3] = position + parentToWorld[3];
     return matrix;
   }
 
