@@ -1,7 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace jv {
 
@@ -19,7 +19,8 @@ void DrawList::Cover(const Rect& pixels) {
   mCovered = true;
 }
 
-void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, Rect rect, Rect uv, Pixel color) {
+void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv,
+                       Pixel color) {
   if (color[3] == 0 || rect.empty()) return;
   const Rect bounds = toPixels.Bounds(rect);
   const Rect& clip = paint.clip;
@@ -39,11 +40,26 @@ void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, Rect rect, Re
       const auto uvAt = [&](Vec2 point) {
         return glm::mix(uv.min, uv.max, glm::clamp((point - rect.min) / rect.size(), Vec2(0), Vec2(1)));
       };
-      uv = {uvAt(part.min), uvAt(part.max)};
-      rect = part;
+      return Append(paint, toPixels, part, {uvAt(part.min), uvAt(part.max)}, color);
     }
   }
+  Append(paint, toPixels, rect, uv, color);
+}
+
+void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
+                            std::span<const int> indices) {
+  Batch& batch = BatchFor(paint);
+  std::copy(vertices.begin(), vertices.end(), mVertices.Extend(vertices.size()));
+  std::transform(indices.begin(), indices.end(), mIndices.Extend(indices.size()),
+                 [&](int index) { return batch.vertexCount + index; });
+  batch.vertexCount += static_cast<int>(vertices.size());
+  batch.indexCount += static_cast<int>(indices.size());
+}
+
+void DrawList::Append(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv,
+                      Pixel color) {
   // An upright quad's two other corners share their coordinates with these.
+  const bool upright = toPixels.x.y == 0 && toPixels.y.x == 0;
   const Vec2 lowerLeft = toPixels(rect.min);
   const Vec2 upperRight = toPixels(rect.max);
   Batch& batch = BatchFor(paint);
@@ -57,21 +73,12 @@ void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, Rect rect, Re
   vertices[3] = {upright ? Vec2(lowerLeft.x, upperRight.y) : toPixels({rect.min.x, rect.max.y}),
                  color,
                  {uv.min.x, uv.max.y}};
-  const int first = batch.vertexCount;
-  const std::array twoTriangles{first, first + 1, first + 2, first, first + 2, first + 3};
-  std::copy(twoTriangles.begin(), twoTriangles.end(), mIndices.Extend(twoTriangles.size()));
+  // Each straight to its place: gathered first, they would be read back whole before they were written.
+  static constexpr int kTwoTriangles[] = {0, 1, 2, 0, 2, 3};
+  int* indices = mIndices.Extend(std::size(kTwoTriangles));
+  for (const int corner : kTwoTriangles) *indices++ = batch.vertexCount + corner;
   batch.vertexCount += 4;
   batch.indexCount += 6;
-}
-
-void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
-                            std::span<const int> indices) {
-  Batch& batch = BatchFor(paint);
-  std::copy(vertices.begin(), vertices.end(), mVertices.Extend(vertices.size()));
-  std::transform(indices.begin(), indices.end(), mIndices.Extend(indices.size()),
-                 [&](int index) { return batch.vertexCount + index; });
-  batch.vertexCount += static_cast<int>(vertices.size());
-  batch.indexCount += static_cast<int>(indices.size());
 }
 
 DrawList::Batch& DrawList::NewBatch(const Paint& paint) {

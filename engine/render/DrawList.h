@@ -59,7 +59,7 @@ class DrawList {
   // dropped, and the picture needs no background.
   void Cover(const Rect& pixels);
   // Leaves out a quad that cannot be seen, and cuts an upright one to its clip.
-  void AddQuad(const Paint& paint, const Affine& toPixels, Rect rect, Rect uv, Pixel color);
+  void AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
   void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
 
   std::span<const Vertex> vertices() const { return mVertices.used(); }
@@ -74,6 +74,8 @@ class DrawList {
     return mBatches.empty() || mBatches.back().paint != paint ? NewBatch(paint) : mBatches.back();
   }
   Batch& NewBatch(const Paint& paint);
+  // Adds the quad as it stands.
+  void Append(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
 
   // Memory that only grows. Its first `count` elements are the list's and the rest wait for later frames,
   // so that adding one is a store rather than a call.
