@@ -140,8 +140,10 @@ void Tweens::Step(Tween& tween, float shareOfFrame, int chainLength) {
   bool over = false;
   float spare = 0;
   Faults::Guard(owner, [&] { over = tween.Advance(frame * shareOfFrame, spare); });
-  if (!over) return;
+  if (over) Complete(tween, owner, frame, spare, chainLength);
+}
 
+void Tweens::Complete(Tween& tween, Owner owner, float frame, float spare, int chainLength) {
   tween.Kill();
   Running& running = Immortal<Running>();
   const std::size_t firstFollower = running.size();
