@@ -19,8 +19,8 @@ struct Bitmap {
 
   // Throws AssetError if the file is no picture.
   static Bitmap Load(const std::string& path);
-  // Starts loading on a thread of its own.
-  static std::future<Bitmap> LoadOnOwnThread(const std::string& path);
+  // Loads on one of the threads that decode pictures (see sdl::OnPictureThread).
+  static std::future<Bitmap> StartLoading(const std::string& path);
   std::string EncodePng() const;
 
   Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }

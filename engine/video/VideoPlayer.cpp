@@ -49,7 +49,7 @@ void VideoPlayer::DecodePosterAhead(const std::string& clip) {
   const std::string poster = PosterOf(clip);
   if (PackagedAssets::Exists(poster)) {
     const std::string file = PackagedAssets::PathOf(poster);
-    Immortal<PostersAhead>()[file] = Bitmap::LoadOnOwnThread(file);
+    Immortal<PostersAhead>()[file] = Bitmap::StartLoading(file);
   }
 }
 

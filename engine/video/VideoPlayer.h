@@ -27,8 +27,8 @@ class VideoPlayer : public Visual {
   VideoPlayer();
   ~VideoPlayer() override;
 
-  // Starts decoding the poster of the clip on a thread of its own, for the first player of that clip to show.
-  // A program calls it for its first scene before it opens its window, which takes long.
+  // Starts decoding the poster of the clip on a thread that decodes pictures, for the first player of that
+  // clip to show. A program calls it for its first scene before it opens its window, which takes long.
   static void DecodePosterAhead(const std::string& clip);
 
   bool loop = false;

@@ -33,11 +33,8 @@ Bitmap Bitmap::Load(const std::string& path) {
   return bitmap;
 }
 
-std::future<Bitmap> Bitmap::LoadOnOwnThread(const std::string& path) {
-  return std::async(std::launch::async, [path] {
-    const sdl::OwnThread thread;
-    return Load(path);
-  });
+std::future<Bitmap> Bitmap::StartLoading(const std::string& path) {
+  return sdl::OnPictureThread([path] { return Load(path); });
 }
 
 std::string Bitmap::EncodePng() const {

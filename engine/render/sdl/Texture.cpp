@@ -6,7 +6,6 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/PackagedAssets.h"
-#include "engine/core/DestroyAside.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Immortal.h"
 #include "engine/host/Screen.h"
@@ -20,11 +19,6 @@ namespace {
 constexpr int kWidestSmallScreen = 640;
 
 constexpr int kPixelsPerStrip = 512 * 1024;
-
-sdl::Handle<SDL_Surface> DecodeOnOwnThread(const std::string& file) {
-  const sdl::OwnThread thread;
-  return sdl::Decode(file);
-}
 
 // The loaded textures that may not be wholly on the card yet.
 using Arriving = std::vector<std::weak_ptr<Texture>>;
@@ -55,7 +49,8 @@ struct Texture::OnCard {
     firstStaleRow += rows.h;
     blurred = nullptr;
     // Freeing a large picture takes milliseconds.
-    if (!isStale() && decoded) DestroyAside(std::move(decoded));
+    if (!isStale() && decoded)
+      sdl::QueueForPictures(std::packaged_task<void()>([freed = std::move(decoded)] {}));
   }
 
   std::future<sdl::Handle<SDL_Surface>> decoding;
@@ -81,7 +76,7 @@ std::shared_ptr<Texture> Texture::LoadResource(const std::string& path) {
   texture->mFile =
       PackagedAssets::PathOf(name + (Screen::width() <= kWidestSmallScreen ? ".half.png" : ".png"));
   if (sdl::HasRenderer()) {
-    texture->mOnCard->decoding = std::async(std::launch::async, DecodeOnOwnThread, texture->mFile);
+    texture->mOnCard->decoding = sdl::OnPictureThread([file = texture->mFile] { return sdl::Decode(file); });
     Immortal<Arriving>().push_back(texture);
   } else {
     texture->mOnCard->decoding = std::async(std::launch::deferred, sdl::Decode, texture->mFile);

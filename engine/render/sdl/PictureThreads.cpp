@@ -1,0 +1,67 @@
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+#include "engine/render/sdl/Sdl.h"
+
+namespace jv::sdl {
+namespace {
+
+// A few threads that take pictures to decode or free in turn. They all start with the first picture, which a
+// program decodes before it loads a module: while one thread loads a library, another cannot start a thread,
+// and the frames meanwhile must not wait for that. They end with the program, after the task in hand.
+class PictureThreads {
+ public:
+  PictureThreads() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1;
+    for (unsigned started = 0; started < count; ++started)
+      mThreads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+  }
+
+  void Queue(std::packaged_task<void()> task) {
+    {
+      const std::scoped_lock lock(mMutex);
+      mWaiting.push_back(std::move(task));
+    }
+    mArrived.notify_one();
+  }
+
+ private:
+  void Serve(const std::stop_token& stop) {
+    // SDL keeps an error message for each thread, and frees it by itself only for the threads that it
+    // started.
+    struct FreeSdlErrors {
+      ~FreeSdlErrors() { SDL_TLSCleanup(); }
+    } const freeErrors;
+    // Each assignment frees the last task, and whatever of its result nobody took, outside the lock.
+    for (std::packaged_task<void()> task; (task = Next(stop)).valid();) task();
+  }
+
+  // None once the program ends.
+  std::packaged_task<void()> Next(const std::stop_token& stop) {
+    std::unique_lock lock(mMutex);
+    if (!mArrived.wait(lock, stop, [this] { return !mWaiting.empty(); })) return {};
+    std::packaged_task<void()> next = std::move(mWaiting.front());
+    mWaiting.pop_front();
+    return next;
+  }
+
+  std::mutex mMutex;
+  std::condition_variable_any mArrived;
+  std::deque<std::packaged_task<void()>> mWaiting;
+  // Last, so that the threads have ended before what they use goes.
+  std::vector<std::jthread> mThreads;
+};
+
+}  // namespace
+
+void QueueForPictures(std::packaged_task<void()> task) {
+  static PictureThreads threads;
+  threads.Queue(std::move(task));
+}
+
+}  // namespace jv::sdl
