@@ -27,7 +27,8 @@ class Texture {
   Vec2 size() const { return mSize; }
 
   // Whether it is known to hide all that lies under it: a baked picture says so in its description, a created
-  // one is while all the pixels that it was made with are opaque and none has been edited.
+  // one is while all the pixels that it was made with, or last given all at once as opaque, are opaque and
+  // none has been edited otherwise.
   bool opaque() const { return mOpaque; }
 
   // A copy of the pixels.
@@ -35,6 +36,8 @@ class Texture {
   // For a created texture: the pixels, of which all rows, or these, are about to be changed.
   Bitmap& EditPixels() { return EditRows(0, mPixels.height); }
   Bitmap& EditRows(int first, int count);
+  // All the pixels, each of which is about to be replaced by an opaque one, as a video's picture is.
+  Bitmap& ReplaceWithOpaquePixels();
 
  private:
   friend class Renderer;

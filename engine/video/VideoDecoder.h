@@ -24,7 +24,8 @@ class VideoDecoder {
 
   // Decodes up to the picture that is shown at `seconds`. Returns whether the current picture changed.
   virtual bool AdvanceTo(double seconds) = 0;
-  // Writes the current picture, stretched to the size of the bitmap. Needs an AdvanceTo before it.
+  // Writes the current picture, stretched to the size of the bitmap, every pixel opaque. Needs an AdvanceTo
+  // before it.
   virtual void CopyTo(Bitmap& bitmap) = 0;
 };
 

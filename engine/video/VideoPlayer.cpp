@@ -147,7 +147,7 @@ void VideoPlayer::Draw(DrawList& /*list*/, const DrawState& /*state*/) {
   if (mShowsPoster) SetTargetTexture(Texture::Create(decoder->width(), decoder->height()));
   DropVideoOnError([&] {
     const bool changed = decoder->AdvanceTo(mTime);
-    if (std::exchange(mTextureIsNew, false) || changed) decoder->CopyTo(mTexture->EditPixels());
+    if (std::exchange(mTextureIsNew, false) || changed) decoder->CopyTo(mTexture->ReplaceWithOpaquePixels());
   });
 }
 

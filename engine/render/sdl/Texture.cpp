@@ -109,6 +109,12 @@ Bitmap& Texture::EditRows(int first, int count) {
   return mPixels;
 }
 
+Bitmap& Texture::ReplaceWithOpaquePixels() {
+  Bitmap& pixels = EditPixels();
+  mOpaque = true;
+  return pixels;
+}
+
 void* Texture::Prepare(float blur) const {
   OnCard& card = *mOnCard;
   if (card.decoding.valid()) card.Receive();

@@ -22,6 +22,8 @@ class VideoPlayerTest : public EngineTest {
   // Which of red, green and blue are lit in the texture at these fractions from its upper left corner.
   std::string ColourAt(float x = 0.5f, float y = 0.2f) const {
     Draw();
+    // Neither a poster nor a video's picture lets anything through, so nothing need be drawn under them.
+    EXPECT_TRUE(player.texture()->opaque());
     const Bitmap picture = player.texture()->ReadPixels();
     const Pixel pixel = picture.At(x * picture.width, y * picture.height);
     EXPECT_EQ(pixel[3], 255);
