@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <glm/vector_relational.hpp>
 #include <iterator>
 
 namespace jv {
@@ -21,7 +22,9 @@ void DrawList::Cover(const Rect& pixels) {
 
 void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv,
                        Pixel color) {
-  if (color[3] == 0 || rect.empty()) return;
+  // The same test as rect.empty(), on each corner whole: the walk has mostly only just stored them, and
+  // their halves read apart would wait for those stores to finish.
+  if (color[3] == 0 || !glm::all(glm::lessThan(rect.min, rect.max))) return;
   const Rect bounds = toPixels.Bounds(rect);
   const Rect& clip = paint.clip;
   const bool within = bounds.min.x >= clip.min.x && bounds.min.y >= clip.min.y &&
