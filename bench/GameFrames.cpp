@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
+#include <string>
 
 #include "bench/Allocations.h"
 #include "bench/Coverage.h"
@@ -87,6 +89,24 @@ void VillageFrame(benchmark::State& state) {
   MeasureFrames(state, [] {});
 }
 BENCHMARK(VillageFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// The village with a sliding panel standing open over it.
+void PanelFrame(benchmark::State& state, const Panel& panel) {
+  EnterCompleteVillage();
+  TapAndSettle(panel.opener);
+  MeasureFrames(state, [] {});
+  TapAndSettle(panel.closer);
+}
+
+const bool kPanelFramesRegistered = [] {
+  for (const Panel& panel : std::span(kPanels).first(3)) {
+    benchmark::RegisterBenchmark((std::string("PanelFrame/") + panel.name).c_str(), PanelFrame, panel)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(2000);
+  }
+  return true;
+}();
 
 // The part of each spin in which all three reels turn at full speed.
 void SpinFrame(benchmark::State& state) {

@@ -54,9 +54,9 @@ double Median(std::vector<Milliseconds> frames) {
 double Worst(const std::vector<Milliseconds>& frames) { return std::ranges::max(frames).count(); }
 
 // From the start of a returning player's game: the frames after the splash, by the usual one, the worst and
-// the one that brings the village, and the worst from the tap that first opens each sliding panel until it
-// stands. Run it alone, with the offscreen driver, since the village that the others enter is the one it
-// times:
+// the one that brings the village, the worst from the tap that first opens each sliding panel until it
+// stands, and the usual one while it stands. Run it alone, with the offscreen driver, since the village that
+// the others enter is the one it times:
 //
 //     SDL_VIDEODRIVER=offscreen build/release/bench --benchmark_filter=RenderedFrames
 void RenderedFrames(benchmark::State& state) {
@@ -76,7 +76,11 @@ void RenderedFrames(benchmark::State& state) {
     for (const Panel& panel : std::span(kPanels).first(3)) {
       const std::size_t tapped = recorder.frames.size();
       TapAndSettle(panel.opener);
-      state.counters[std::string(panel.name) + "_opening_worst_ms"] = Worst(recorder.Since(tapped));
+      const std::vector<Milliseconds> opening = recorder.Since(tapped);
+      state.counters[std::string(panel.name) + "_opening_worst_ms"] = Worst(opening);
+      // The last second of the settling, when the panel stands.
+      state.counters[std::string(panel.name) + "_standing_ms"] =
+          Median({opening.end() - std::min<std::ptrdiff_t>(60, std::ssize(opening)), opening.end()});
       TapAndSettle(panel.closer);
     }
   }

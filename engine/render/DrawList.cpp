@@ -15,7 +15,11 @@ void DrawList::Begin(Vec2 pictureSize) {
 }
 
 void DrawList::Cover(const Rect& pixels) {
-  if (pixels.Intersection(mPicture) != mPicture) return;
+  // The card fills the pixels whose centres lie within.
+  const Vec2 centre(0.5f);
+  if (glm::any(glm::greaterThanEqual(pixels.min, mPicture.min + centre)) ||
+      glm::any(glm::lessThanEqual(pixels.max, mPicture.max - centre)))
+    return;
   Begin(mPicture.max);
   mCovered = true;
 }

@@ -55,8 +55,8 @@ class DrawList {
 
   // Empties the list for a picture of this size.
   void Begin(Vec2 pictureSize);
-  // Says that something opaque is about to fill these pixels. If that is all of them, what came before is
-  // dropped, and the picture needs no background.
+  // Says that something opaque is about to fill these pixels. If they hold the centre of every pixel of the
+  // picture, what came before is dropped, and the picture needs no background.
   void Cover(const Rect& pixels);
   // Leaves out a quad that cannot be seen, and cuts an upright one to its clip.
   void AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);

@@ -14,4 +14,10 @@ void Graphic::DefaultToSize(Vec2 size) {
   if (place.sizeDelta == Vec2(0) && place.anchorMin == place.anchorMax) place.sizeDelta = size;
 }
 
+void Graphic::Cover(DrawList& list, const DrawState& state, const Rect& rect) {
+  const Affine toPixels = state.localToPixels();
+  if (toPixels.x.y != 0 || toPixels.y.x != 0 || rect.empty()) return;
+  list.Cover(toPixels.Bounds(rect).Intersection(state.clip));
+}
+
 }  // namespace jv

@@ -23,6 +23,9 @@ class Graphic : public Visual {
   Color ColorIn(const DrawState& state) const { return mColor.WithAlpha(mColor.a * state.alpha); }
   // Gives a node that has one anchor point and no size this one.
   void DefaultToSize(Vec2 size);
+  // Tells the list that an opaque fill of the rectangle is about to be drawn, so that what it hides can be
+  // left out. Only an upright one hides whole pixels.
+  static void Cover(DrawList& list, const DrawState& state, const Rect& rect);
 
  private:
   Color mColor;

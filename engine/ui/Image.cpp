@@ -40,9 +40,14 @@ void Image::Read(ComponentFields& fields) {
 }
 
 void Image::Draw(DrawList& list, const DrawState& state) {
-  const Pixel tint = ToPixel(ColorIn(state));
+  const Color color = ColorIn(state);
+  const Pixel tint = ToPixel(color);
   const Affine toPixels = state.localToPixels();
-  if (!mSprite) return list.AddQuad({nullptr, state.clip}, toPixels, FilledPart(state.rect), {}, tint);
+  if (!mSprite) {
+    const Rect filled = FilledPart(state.rect);
+    if (color.a >= 1) Cover(list, state, filled);
+    return list.AddQuad({nullptr, state.clip}, toPixels, filled, {}, tint);
+  }
 
   const Sprite& sprite = *mSprite;
   const Paint paint{sprite.texture.get(), state.clip};

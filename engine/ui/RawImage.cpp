@@ -27,9 +27,7 @@ void RawImage::Draw(DrawList& list, const DrawState& state) {
   const Paint paint{texture.get(), state.clip, material ? material->deviation() : 0};
   const Affine toPixels = state.localToPixels();
   const Color tint = ColorIn(state);
-  const bool upright = toPixels.x.y == 0 && toPixels.y.x == 0;
-  if (texture->opaque() && tint.a >= 1 && upright && !state.rect.empty())
-    list.Cover(toPixels.Bounds(state.rect).Intersection(state.clip));
+  if (texture->opaque() && tint.a >= 1) Cover(list, state, state.rect);
   list.AddQuad(paint, toPixels, state.rect, kWholeTexture, ToPixel(tint));
 }
 

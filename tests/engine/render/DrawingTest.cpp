@@ -91,15 +91,28 @@ TEST_F(DrawingTest, NothingIsDrawnUnderAnOpaquePictureThatFillsTheScreen) {
   const std::pair<const char*, std::size_t> cases[] = {
       {R"({"include": "Wall"})", 1},
       {R"({"include": "Wall", "position": [0, 1]})", 2},
+      // The card fills a pixel whose centre lies within.
+      {R"({"include": "Wall", "position": [0.4, -0.4]})", 1},
+      {R"({"include": "Wall", "position": [0, 0.5]})", 2},
       {R"({"include": "Wall", "rotation": 45})", 2},
       {R"({"include": "Wall", "components": {"CanvasGroup": {"alpha": 0.9}}})", 2},
-      {R"({"size": [50, 50], "components": {"Mask": {}}, "children": [{"include": "Wall"}]})", 2}};
+      {R"({"size": [50, 50], "components": {"Mask": {}}, "children": [{"include": "Wall"}]})", 2},
+      {R"({"size": [200, 200], "components": {"Image": {"color": "#336699"}}})", 1},
+      {R"({"size": [200, 200], "components": {"Image": {"color": "#336699fe"}}})", 2},
+      {R"({"size": [200, 200], "components": {"Image": {"color": "#336699", "type": "filled", "fillAmount": 0.9}}})",
+       2}};
   for (const auto& [json, batches] : cases) {
     Put(json).Destroy();
     DrawList list;
     View(*Camera::Main(), Vec2(kSide)).Draw(list);
     EXPECT_EQ(list.batches().size(), batches) << json;
     EXPECT_EQ(list.covered(), batches == 1) << json;
+    // With no background under it, the cover leaves no row or column unfilled.
+    if (list.covered()) {
+      const Bitmap shot = Shot();
+      for (const auto& [x, y] : {std::pair(-100, 99), std::pair(99, -100)})
+        EXPECT_EQ(PixelAt(shot, x, y), PixelAt(shot, 0, 0)) << json;
+    }
     RunFrames();
   }
 
