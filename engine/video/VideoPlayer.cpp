@@ -1,5 +1,6 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -10,6 +11,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/video/Mp4Length.h"
@@ -68,8 +70,17 @@ void VideoPlayer::DropVideoOnError(Call call) {
 }
 
 void VideoPlayer::StartOpening() {
-  if (!mFile.empty() && !mOpening.valid() && !mDecoder)
-    mOpening = std::async(std::launch::async, VideoDecoder::Open, mFile);
+  if (mFile.empty() || mOpening.valid() || mDecoder) return;
+  mOpeningTime = std::make_shared<std::atomic<double>>(mTime);
+  mOpening = std::async(std::launch::async, [file = mFile, time = mOpeningTime] {
+    std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(file);
+    // The pictures that came due while it opened, and the scaler's setting up, would otherwise hold up the
+    // frame that first shows the video.
+    decoder->AdvanceTo(time->load());
+    Bitmap picture(decoder->width(), decoder->height());
+    decoder->CopyTo(picture);
+    return decoder;
+  });
 }
 
 VideoDecoder* VideoPlayer::Decoder(bool wait) {
@@ -137,6 +148,7 @@ void VideoPlayer::OnFrame() {
   mTime += Time::unscaledDeltaTime();
   if (loop) mTime = std::fmod(mTime, mLength);
   mPlaying = mTime < mLength;
+  if (mOpening.valid()) mOpeningTime->store(mTime);
 }
 
 void VideoPlayer::Draw(DrawList& /*list*/, const DrawState& /*state*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -16,12 +17,13 @@ class VideoDecoder;
 // is brought up to date when the player's node is drawn, so a video that nobody sees is not decoded. A
 // missing or broken file is logged, and leaves the player with no video.
 //
-// The decoder opens on a worker thread, since its libraries take long to load. Until it has, a clip shows
-// its poster, the picture video/NAME.jpg of its first moment, if it has one, in a texture of its own; the
-// video's pictures then come in a texture of the video's size. Without a poster, the video's first Play
-// waits for the decoder. Pictures that came due meanwhile are skipped. The decoder starts opening at the
-// player's first OnFrame, after the frame that brought it has been drawn: while a library loads, no other
-// thread can look up a symbol, and the graphics driver looks some up as it draws its first picture.
+// The decoder opens on a worker thread, since its libraries take long to load, and there decodes as far as
+// the video has come meanwhile. Until it has opened, a clip shows its poster, the picture video/NAME.jpg of
+// its first moment, if it has one, in a texture of its own; the video's pictures then come in a texture of
+// the video's size. Without a poster, the video's first Play waits for the decoder. Pictures that came due
+// meanwhile are skipped. The decoder starts opening at the player's first OnFrame, after the frame that
+// brought it has been drawn: while a library loads, no other thread can look up a symbol, and the graphics
+// driver looks some up as it draws its first picture.
 class VideoPlayer : public Visual {
  public:
   VideoPlayer();
@@ -62,6 +64,8 @@ class VideoPlayer : public Visual {
   VideoDecoder* Decoder(bool wait);
 
   std::future<std::unique_ptr<VideoDecoder>> mOpening;
+  // The video's time while it opens, up to which the opening decodes.
+  std::shared_ptr<std::atomic<double>> mOpeningTime;
   std::unique_ptr<VideoDecoder> mDecoder;
   std::filesystem::path mFile;
   std::filesystem::path mPoster;
