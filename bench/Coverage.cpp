@@ -44,7 +44,8 @@ double ClippedArea(Vec2 a, Vec2 b, Vec2 c, const Rect& clip) {
 double ScreensDrawn(const DrawList& list, Vec2 pictureSize) {
   const Rect picture{Vec2(0), pictureSize};
   const double screen = static_cast<double>(pictureSize.x) * pictureSize.y;
-  double pixels = list.covered() ? 0 : screen;
+  const Rect background = list.background().Intersection(picture);
+  double pixels = background.empty() ? 0 : static_cast<double>(background.size().x) * background.size().y;
   for (const DrawList::Batch& batch : list.batches()) {
     const Rect clip = batch.paint.clip.Intersection(picture);
     if (clip.empty()) continue;

@@ -5,7 +5,7 @@
 namespace jv {
 
 // How many pictures of this size the card shades to draw the list: its triangles, each cut to its clip, and
-// the background unless the list covers it.
+// the part of the background that the list leaves uncovered.
 double ScreensDrawn(const DrawList& list, Vec2 pictureSize);
 
 }  // namespace jv

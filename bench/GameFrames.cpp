@@ -56,21 +56,25 @@ void MeasureFrames(benchmark::State& state, Prepare prepare) {
   state.counters["screens_drawn"] = screens;
 }
 
-// The longest frame from the tap that opens a panel for the first time until the panel stands.
+// The longest frame from the tap that opens a panel for the first time until the panel stands, and the most
+// pixels that one of them shades, in screens.
 void WorstFrameOfOpening(benchmark::State& state, const Panel& panel) {
   EnterCompleteVillage();
+  double screens = 0;
   for ([[maybe_unused]] auto iteration : state) {
     std::chrono::duration<double> worst{};
     Pointer::Press(Player::Locate(panel.opener));
     Pointer::Release(Player::Locate(panel.opener));
     for (int frame = 0; frame < 120; ++frame) {
       const auto start = std::chrono::steady_clock::now();
-      FrameAndDrawList();
+      const DrawList& list = FrameAndDrawList();
       worst = std::max<std::chrono::duration<double>>(worst, std::chrono::steady_clock::now() - start);
+      screens = std::max(screens, ScreensDrawn(list, Screen::size()));
     }
     state.SetIterationTime(worst.count());
     TapAndSettle(panel.closer);
   }
+  state.counters["screens_drawn"] = screens;
 }
 
 const bool kOpeningsRegistered = [] {

@@ -6,22 +6,53 @@
 
 namespace jv {
 
+namespace {
+
+// The whole pixels whose centres lie within, which the card fills.
+Rect PixelsFilled(const Rect& area) {
+  return {glm::floor(area.min - 0.5f) + 1.0f, glm::ceil(area.max - 0.5f)};
+}
+
+// What the card still shows through a clip once these whole pixels are filled over it, where that is a
+// rectangle; otherwise the clip.
+Rect Uncovered(const Rect& clip, const Rect& filled) {
+  Rect shown{glm::round(clip.min), glm::round(clip.max)};
+  for (int axis = 0; axis < 2; ++axis) {
+    const int across = 1 - axis;
+    if (filled.min[across] > shown.min[across] || filled.max[across] < shown.max[across]) continue;
+    if (filled.min[axis] <= shown.min[axis]) {
+      shown.min[axis] = std::max(shown.min[axis], filled.max[axis]);
+    } else if (filled.max[axis] >= shown.max[axis]) {
+      shown.max[axis] = std::min(shown.max[axis], filled.min[axis]);
+    } else {
+      continue;
+    }
+    return shown;
+  }
+  return clip;
+}
+
+}  // namespace
+
 void DrawList::Begin(Vec2 pictureSize) {
   mPicture = {Vec2(0), pictureSize};
+  mBackground = mPicture;
   mVertices.count = 0;
   mIndices.count = 0;
   mBatches.clear();
-  mCovered = false;
 }
 
 void DrawList::Cover(const Rect& pixels) {
-  // The card fills the pixels whose centres lie within.
-  const Vec2 centre(0.5f);
-  if (glm::any(glm::greaterThanEqual(pixels.min, mPicture.min + centre)) ||
-      glm::any(glm::lessThanEqual(pixels.max, mPicture.max - centre)))
+  const Rect filled = PixelsFilled(pixels).Intersection(mPicture);
+  if (filled.empty()) return;
+  if (filled == mPicture) {
+    Begin(mPicture.max);
+    mBackground = {};
     return;
-  Begin(mPicture.max);
-  mCovered = true;
+  }
+  // What came before is left where the cover hides it: it may still show beside it.
+  mBackground = Uncovered(mBackground, filled);
+  for (Batch& batch : mBatches) batch.paint.clip = Uncovered(batch.paint.clip, filled);
 }
 
 void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv,

@@ -55,8 +55,9 @@ class DrawList {
 
   // Empties the list for a picture of this size.
   void Begin(Vec2 pictureSize);
-  // Says that something opaque is about to fill these pixels. If they hold the centre of every pixel of the
-  // picture, what came before is dropped, and the picture needs no background.
+  // Says that something opaque is about to fill these pixels, which hide what came before. If they hold the
+  // centre of every pixel of the picture, that is dropped, and the picture needs no background; otherwise
+  // the clips of what they hide are cut where that leaves a rectangle.
   void Cover(const Rect& pixels);
   // Leaves out a quad that cannot be seen, and cuts an upright one to its clip.
   void AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
@@ -65,8 +66,8 @@ class DrawList {
   std::span<const Vertex> vertices() const { return mVertices.used(); }
   std::span<const int> indices() const { return mIndices.used(); }
   const std::vector<Batch>& batches() const { return mBatches; }
-  // Whether the first triangles fill the picture, opaque.
-  bool covered() const { return mCovered; }
+  // The part of the picture that needs the background, which is empty where the first triangles fill it.
+  const Rect& background() const { return mBackground; }
 
  private:
   // The batch that the next triangles of this paint join.
@@ -94,7 +95,7 @@ class DrawList {
   };
 
   Rect mPicture;
-  bool mCovered = false;
+  Rect mBackground;
   Store<Vertex> mVertices;
   Store<int> mIndices;
   std::vector<Batch> mBatches;

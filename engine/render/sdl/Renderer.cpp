@@ -143,9 +143,10 @@ void Renderer::Draw(const Camera& camera, Vec2 corner, Vec2 size) {
 
   const SDL_Rect viewport = WholePixels({corner, corner + size});
   SDL_RenderSetViewport(renderer, &viewport);
-  if (!list.covered()) {
+  if (const Rect& background = list.background(); !background.empty()) {
     SetDrawColor(camera.background);
-    SDL_RenderFillRect(renderer, nullptr);
+    const SDL_Rect part = WholePixels(background);
+    SDL_RenderFillRect(renderer, background == Rect{Vec2(0), size} ? nullptr : &part);
   }
   for (const DrawList::Batch& batch : list.batches()) {
     const Paint& paint = batch.paint;

@@ -106,9 +106,9 @@ TEST_F(DrawingTest, NothingIsDrawnUnderAnOpaquePictureThatFillsTheScreen) {
     DrawList list;
     View(*Camera::Main(), Vec2(kSide)).Draw(list);
     EXPECT_EQ(list.batches().size(), batches) << json;
-    EXPECT_EQ(list.covered(), batches == 1) << json;
+    EXPECT_EQ(list.background().empty(), batches == 1) << json;
     // With no background under it, the cover leaves no row or column unfilled.
-    if (list.covered()) {
+    if (list.background().empty()) {
       const Bitmap shot = Shot();
       for (const auto& [x, y] : {std::pair(-100, 99), std::pair(99, -100)})
         EXPECT_EQ(PixelAt(shot, x, y), PixelAt(shot, 0, 0)) << json;
@@ -129,8 +129,47 @@ TEST_F(DrawingTest, NothingIsDrawnUnderAnOpaquePictureThatFillsTheScreen) {
     made.texture = texture;
     DrawList list;
     View(*Camera::Main(), Vec2(kSide)).Draw(list);
-    EXPECT_EQ(list.covered(), covered);
+    EXPECT_EQ(list.background().empty(), covered);
     EXPECT_EQ(list.batches().size(), covered ? 1u : 2u);
+  }
+}
+
+TEST_F(DrawingTest, AnOpaquePictureOverPartOfTheScreenCutsAwayWhatItHidesAndNoPixelChanges) {
+  // The same pixels, known to be opaque or not.
+  for (const char* name : {"Wall", "Glass"}) {
+    WriteAsset(std::string("textures/") + name + ".half.png", Bitmap(1, 1, {90, 120, 150, 255}).EncodePng());
+    WriteAsset(
+        std::string("prefabs/") + name + ".json",
+        std::string(R"({"size": [200, 200], "components": {"RawImage": {"texture": ")") + name + "\"}}}");
+  }
+  WriteAsset("textures/Wall.json", R"({"size": [200, 200], "opaque": true})");
+  WriteAsset("textures/Glass.json", R"({"size": [200, 200]})");
+  Put(R"({"size": [200, 200], "components": {"Image": {"color": "#ff000080"}}})");
+  Put(R"({"components": {"Image": {"sprite": "test/frame"}}})");
+  const Rect picture{Vec2(0), Vec2(kSide)};
+  // Where the wall stands, and whether it leaves a rectangle of what lies under it to draw.
+  const std::pair<const char*, bool> cases[] = {{R"("position": [0, -100.3])", true},
+                                                {R"("position": [0, 99.5])", true},
+                                                {R"("position": [100.5, 0])", true},
+                                                {R"("position": [-140.6, 0])", true},
+                                                {R"("position": [-150, 150])", false},
+                                                {R"("position": [0, 0], "scale": 0.5)", false},
+                                                {R"("position": [0, 20], "scale": [1, 0.5])", false}};
+  for (const auto& [place, cuts] : cases) {
+    Bitmap shots[2];
+    for (int opaque = 0; opaque < 2; ++opaque) {
+      Node& wall = Put(std::string(R"({"include": ")") + (opaque ? "Wall" : "Glass") + "\", " + place + "}");
+      DrawList list;
+      View(*Camera::Main(), Vec2(kSide)).Draw(list);
+      if (opaque) {
+        EXPECT_EQ(list.background() != picture, cuts) << place;
+        EXPECT_EQ(list.batches().front().paint.clip != picture, cuts) << place;
+      }
+      shots[opaque] = Shot();
+      wall.Destroy();
+      RunFrames();
+    }
+    EXPECT_EQ(shots[0].pixels, shots[1].pixels) << place;
   }
 }
 
