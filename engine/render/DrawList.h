@@ -56,8 +56,8 @@ class DrawList {
   // Empties the list for a picture of this size.
   void Begin(Vec2 pictureSize);
   // Says that something opaque is about to fill these pixels, which hide what came before. If they hold the
-  // centre of every pixel of the picture, that is dropped, and the picture needs no background; otherwise
-  // the clips of what they hide are cut where that leaves a rectangle.
+  // centre of every pixel of the picture, that is dropped, and the picture needs no background; otherwise,
+  // if they cross the whole picture, the clips of what they hide are cut where that leaves a rectangle.
   void Cover(const Rect& pixels);
   // Leaves out a quad that cannot be seen, and cuts an upright one to its clip.
   void AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);

@@ -14,10 +14,9 @@ void Graphic::DefaultToSize(Vec2 size) {
   if (place.sizeDelta == Vec2(0) && place.anchorMin == place.anchorMax) place.sizeDelta = size;
 }
 
-void Graphic::Cover(DrawList& list, const DrawState& state, const Rect& rect) {
-  const Affine toPixels = state.localToPixels();
+void Graphic::Cover(DrawList& list, const Affine& toPixels, const Rect& clip, const Rect& rect) {
   if (toPixels.x.y != 0 || toPixels.y.x != 0 || rect.empty()) return;
-  list.Cover(toPixels.Bounds(rect).Intersection(state.clip));
+  list.Cover(toPixels.Bounds(rect).Intersection(clip));
 }
 
 }  // namespace jv

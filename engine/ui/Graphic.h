@@ -25,7 +25,7 @@ class Graphic : public Visual {
   void DefaultToSize(Vec2 size);
   // Tells the list that an opaque fill of the rectangle is about to be drawn, so that what it hides can be
   // left out. Only an upright one hides whole pixels.
-  static void Cover(DrawList& list, const DrawState& state, const Rect& rect);
+  static void Cover(DrawList& list, const Affine& toPixels, const Rect& clip, const Rect& rect);
 
  private:
   Color mColor;

@@ -45,7 +45,7 @@ void Image::Draw(DrawList& list, const DrawState& state) {
   const Affine toPixels = state.localToPixels();
   if (!mSprite) {
     const Rect filled = FilledPart(state.rect);
-    if (color.a >= 1) Cover(list, state, filled);
+    if (color.a >= 1) Cover(list, toPixels, state.clip, filled);
     return list.AddQuad({nullptr, state.clip}, toPixels, filled, {}, tint);
   }
 

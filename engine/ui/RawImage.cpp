@@ -27,7 +27,7 @@ void RawImage::Draw(DrawList& list, const DrawState& state) {
   const Paint paint{texture.get(), state.clip, material ? material->deviation() : 0};
   const Affine toPixels = state.localToPixels();
   const Color tint = ColorIn(state);
-  if (texture->opaque() && tint.a >= 1) Cover(list, state, state.rect);
+  if (texture->opaque() && tint.a >= 1) Cover(list, toPixels, state.clip, state.rect);
   list.AddQuad(paint, toPixels, state.rect, kWholeTexture, ToPixel(tint));
 }
 
