@@ -129,12 +129,12 @@ void Node::SpreadActive(std::vector<Ref<Component>>& woken) {
   for (const auto& child : mChildren) child->SpreadActive(woken);
 }
 
-void Node::Remove() {
+std::unique_ptr<Node> Node::Remove() {
   for (Component* component : GetComponentsInChildren<Component>(Search::All)) {
     if (component->mCreated) Faults::Guard(component, [&] { component->OnDestroy(); });
   }
   ExpireTree();
-  Detach();
+  return Detach();
 }
 
 void Node::Remove(Component& component) {

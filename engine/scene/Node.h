@@ -138,7 +138,8 @@ class Node final : public Tracked {
   std::unique_ptr<Node> Detach();
   void RefreshActive();
   void SpreadActive(std::vector<Ref<Component>>& woken);
-  void Remove();
+  // Runs every OnDestroy below it and takes it out of the tree, handing over what is left to free.
+  std::unique_ptr<Node> Remove();
   static void Remove(Component& component);
   void ExpireTree();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;

@@ -18,6 +18,10 @@ struct Waiting {
   std::vector<Ref<Node>> nodes;
   std::vector<Ref<Component>> components;
   std::vector<std::pair<std::string, LoadMode>> scenes;
+  // The nodes of the scene last replaced, out of the tree with their OnDestroy run. They and what only they
+  // held are freed at the end of the next frame, which the frame that brings the new scene need not wait for.
+  std::vector<std::unique_ptr<Node>> replaced;
+  bool unloadDue = false;
   // The memory of the lists last destroyed, kept for the next, so that a destruction allocates nothing.
   std::vector<Ref<Node>> spareNodes;
   std::vector<Ref<Component>> spareComponents;
@@ -63,6 +67,10 @@ void World::DestroyLater(Node& node) { Immortal<Waiting>().nodes.emplace_back(no
 void World::DestroyLater(Component& component) { Immortal<Waiting>().components.emplace_back(component); }
 
 void World::EndFrame() {
+  if (Waiting& waiting = Immortal<Waiting>(); std::exchange(waiting.unloadDue, false)) {
+    std::exchange(waiting.replaced, {}).clear();
+    Resources::UnloadUnused();
+  }
   DestroyDoomed();
   for (const auto& scene : std::exchange(Immortal<Waiting>().scenes, {})) {
     Faults::Guard(nullptr, [&] { Load(scene.first, scene.second); });
@@ -90,15 +98,19 @@ void World::DestroyDoomed() {
 }
 
 void World::Load(const std::string& name, LoadMode mode) {
-  std::vector<Node*> replaced;
+  std::vector<Ref<Node>> replaced;
   for (const auto& node : Root().children()) {
-    if (mode == LoadMode::Replace && !node->mKeptAcrossScenes) replaced.push_back(node.get());
+    if (mode == LoadMode::Replace && !node->mKeptAcrossScenes) replaced.emplace_back(*node);
   }
   // Built before the old scene goes, so that a broken one leaves the old one standing.
   TreeBuilder builder(Resources::Load<Template>("scenes/" + name + ".json"), Root());
-  for (Node* node : replaced) node->Destroy();
+  Waiting& waiting = Immortal<Waiting>();
+  for (const Ref<Node>& node : replaced) {
+    // An OnDestroy before it may have taken it already.
+    if (node) waiting.replaced.push_back(node->Remove());
+  }
   DestroyDoomed();
-  if (mode == LoadMode::Replace) Resources::UnloadUnused();
+  waiting.unloadDue |= mode == LoadMode::Replace;
   builder.Finish();
 }
 

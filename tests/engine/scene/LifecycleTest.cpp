@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/Tweens.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/host/Engine.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Child.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Task.h"
@@ -16,6 +18,11 @@ using testing::ElementsAre;
 std::vector<std::string> sCalls;
 
 std::vector<std::string> TakeCalls() { return std::exchange(sCalls, {}); }
+
+// Holds a picture that nothing else does.
+struct Holder : Component {
+  std::shared_ptr<Texture> picture = Resources::Load<Texture>("story/cover");
+};
 
 class Recorder : public Component {
  public:
@@ -214,10 +221,14 @@ TEST_F(LifecycleTest, ScenesReplaceAllButWhatIsKeptAtTheEndOfTheFrame) {
   EXPECT_THAT(TakeCalls(), ElementsAre("two create", "two enable", "two start"));
   expectedFaults = 1;
 
+  const std::weak_ptr<Texture> picture = World::Find("one")->AddComponent<Holder>().picture;
   World::LoadScene("Two");
   World::EndFrame();
   EXPECT_TRUE(!World::Find("one") && World::Find("part"));
   EXPECT_THAT(TakeCalls(), ElementsAre("two destroy", "two create", "two enable", "two start"));
+  // What only the replaced scene held goes a frame later.
+  World::EndFrame();
+  EXPECT_TRUE(picture.expired());
 }
 
 }  // namespace
