@@ -43,10 +43,7 @@ void DrawList::Begin(Vec2 pictureSize) {
 }
 
 void DrawList::Cover(const Rect& pixels) {
-  // Only what crosses the whole picture hides a rectangle of what came before. Most opaque fills are smaller,
-  // and cost no more than this test: one no wider than the picture less a pixel holds no row's every centre.
-  const Vec2 size = pixels.size();
-  if (size.x <= mPicture.max.x - 1 && size.y <= mPicture.max.y - 1) return;
+  if (!MayCover(pixels.size())) return;
   const Rect filled = PixelsFilled(pixels).Intersection(mPicture);
   if (filled.empty()) return;
   if (filled == mPicture) {

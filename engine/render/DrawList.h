@@ -59,6 +59,10 @@ class DrawList {
   // centre of every pixel of the picture, that is dropped, and the picture needs no background; otherwise,
   // if they cross the whole picture, the clips of what they hide are cut where that leaves a rectangle.
   void Cover(const Rect& pixels);
+  // Whether an opaque fill of this size in pixels may hide anything: only one that crosses the whole picture
+  // hides a rectangle of what came before, and one no wider than the picture less a pixel holds no row's
+  // every centre. Most are smaller, and cost no more than this test.
+  bool MayCover(Vec2 size) const { return size.x > mPicture.max.x - 1 || size.y > mPicture.max.y - 1; }
   // Leaves out a quad that cannot be seen, and cuts an upright one to its clip.
   void AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
   void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);

@@ -16,6 +16,8 @@ void Graphic::DefaultToSize(Vec2 size) {
 
 void Graphic::Cover(DrawList& list, const Affine& toPixels, const Rect& clip, const Rect& rect) {
   if (toPixels.x.y != 0 || toPixels.y.x != 0 || rect.empty()) return;
+  // Upright, so that its size in pixels is its own scaled on each axis.
+  if (!list.MayCover(glm::abs(Vec2(toPixels.x.x, toPixels.y.y) * rect.size()))) return;
   list.Cover(toPixels.Bounds(rect).Intersection(clip));
 }
 
