@@ -8,9 +8,9 @@
 
 namespace jv {
 
-// Destroys what it is given on a thread of its own, for what the frame should not wait to free: a large
-// picture, whose memory goes back to the system while the card's drawing threads run, or a video decoder,
-// which ends threads of its own. It must be safe to destroy on any thread.
+// Destroys what it is given on a thread of its own, for what the frame should not wait to free and is freed
+// seldom, such as a video decoder, which ends threads of its own. Pictures go to the picture threads instead.
+// It must be safe to destroy on any thread.
 template <class T>
 void DestroyAside(T owned) {
   using namespace std::chrono_literals;
