@@ -55,7 +55,12 @@ void Text::Draw(DrawList& list, const DrawState& state) {
   const Color fill = ColorIn(state);
   if (fill.a <= 0 || mText.empty()) return;
   const Conditions conditions{state.rect, state.pixelsPerUnit, GlyphAtlas::generation()};
-  if (mLaidOutFor != conditions) LayOut(conditions);
+  if (mLaidOutFor != conditions) {
+    // Rasterising glyphs takes time: a text that would fall wholly outside its clip, as a sliding panel's do
+    // while it waits below the screen, is laid out once some of it may show.
+    if (state.localToPixels().Bounds(Reach(state.rect)).Intersection(state.clip).empty()) return;
+    LayOut(conditions);
+  }
 
   Affine toPixels = state.localToPixels() * Affine::Placed(Vec2(0), 0, Vec2(1 / state.pixelsPerUnit));
   toPixels.origin = glm::round(toPixels.origin);
@@ -80,6 +85,18 @@ Vec2 Text::Measure(const std::vector<TextLine>& lines, int size) const {
   return Vec2(width, Font::kLineHeight * (1 + mLineSpacing * (lines.size() - 1))) * static_cast<float>(size);
 }
 
+Rect Text::Reach(const Rect& rect) const {
+  // Shrinking and wrapping at a smaller size only narrow the lines, so that the lines at the font size bound
+  // them, aligned as LayOut aligns them. A font size all round leaves room for accents and outlines.
+  const Vec2 overflow = glm::max(Measure(LinesAt(mFontSize, rect), mFontSize) - rect.size(), Vec2(0));
+  const Vec2 before = Before();
+  const Vec2 margin(static_cast<float>(mFontSize));
+  return {rect.min - overflow * Vec2(before.x, 1 - before.y) - margin,
+          rect.max + overflow * Vec2(1 - before.x, before.y) + margin};
+}
+
+Vec2 Text::Before() const { return {static_cast<float>(mAlign) / 2, static_cast<float>(mVerticalAlign) / 2}; }
+
 void Text::LayOut(const Conditions& conditions) {
   const Rect& rect = conditions.rect;
   int size = mFontSize;
@@ -90,8 +107,7 @@ void Text::LayOut(const Conditions& conditions) {
   };
   while (mShrink && size > kSmallestShrunkSize && overflows()) lines = &LinesAt(--size, rect);
 
-  // Both alignments count from the upper left, and say how much of the spare room goes before the text.
-  const Vec2 before(static_cast<float>(mAlign) / 2, static_cast<float>(mVerticalAlign) / 2);
+  const Vec2 before = Before();
   const float scale = conditions.pixelsPerUnit;
   const float pixelSize = std::round(size * scale * 4) / 4;
   float baseline =

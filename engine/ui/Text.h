@@ -46,6 +46,10 @@ class Text : public Graphic {
   // Until the next call on any text.
   const std::vector<TextLine>& LinesAt(int size, const Rect& rect) const;
   Vec2 Measure(const std::vector<TextLine>& lines, int size) const;
+  // Where the glyphs may lie, in the node's space.
+  Rect Reach(const Rect& rect) const;
+  // Both alignments count from the upper left, and say how much of the spare room goes before the text.
+  Vec2 Before() const;
   void LayOut(const Conditions& conditions);
 
   std::string mText;

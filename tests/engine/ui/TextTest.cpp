@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "tests/support/StageTest.h"
 
@@ -90,6 +91,27 @@ TEST_F(TextTest, IsRasterisedForTheScreenWhateverTheCanvasUnit) {
   EXPECT_EQ(Shot().pixels, native.pixels);
 }
 
+TEST_F(TextTest, IsRasterisedOnceSomeOfItMayShow) {
+  Node& below = Put(R"({"position": [0, -400], "components": {"Text": {"size": 37, "text": "Rice 稻"}}})");
+  const Bitmap atlas = GlyphAtlas::texture().ReadPixels();
+  const Bitmap empty = Shot();
+  EXPECT_EQ(GlyphAtlas::texture().ReadPixels().pixels, atlas.pixels);
+
+  // Slid into view, as a panel's are, it shows as one that was there all along.
+  below.transform.anchoredPosition.y = 0;
+  const Bitmap slid = Shot();
+  EXPECT_NE(slid.pixels, empty.pixels);
+  below.Destroy();
+  RunFrames();
+  Put(R"({"components": {"Text": {"size": 37, "text": "Rice 稻"}}})").Destroy();
+  EXPECT_EQ(Shot().pixels, slid.pixels);
+  RunFrames();
+
+  // Its rectangle lies beyond the right edge, but a line that overflows it reaches the screen.
+  Put(R"({"position": [180, 0], "size": [100, 100], "components": {"Text": {"size": 20, "text": "田田田田田田田田田田田田"}}})");
+  EXPECT_NEAR(Ink().min.x, 64, 4);
+}
+
 TEST_F(TextTest, ASizeBeyondTheGlyphAtlasIsNotRasterised) {
   // A full stop would fit at both sizes.
   EXPECT_FALSE(GlyphAtlas::Get({.character = U'.', .pixelSize = 1000}).box.empty());
@@ -99,8 +121,9 @@ TEST_F(TextTest, ASizeBeyondTheGlyphAtlasIsNotRasterised) {
 TEST_F(TextTest, StaysRightWhenTheGlyphAtlasRunsFull) {
   Put(R"({"components": {"Text": {"size": 40, "text": "Jade 玉"}}})");
   const Bitmap before = Shot();
+  // Just beyond the top of the screen, and close enough to it to be laid out.
   auto& offScreen =
-      Put(R"({"position": [0, 900], "components": {"Text": {"text": "稻米"}}})").RequireComponent<Text>();
+      Put(R"({"position": [0, 300], "components": {"Text": {"text": "稻米"}}})").RequireComponent<Text>();
   for (int size = 200; GlyphAtlas::generation() == 0; ++size) {
     offScreen.SetFontSize(size);
     ASSERT_EQ(Shot().pixels, before.pixels);
