@@ -6,6 +6,7 @@
 #include "engine/assets/PackagedAssets.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentType.h"
@@ -35,8 +36,11 @@ void Preloader::Read(ComponentFields& fields) {
 void Preloader::OnFrame() {
   // The first frame is the one that a player waits for.
   if (std::exchange(mFirstFrame, false)) return;
-  // The first text drawn would otherwise send the whole glyph atlas to the card in one frame.
-  if (mNext == 0) GlyphAtlas::texture();
+  if (mNext == 0) {
+    // The first text drawn would otherwise send the whole glyph atlas to the card in one frame.
+    GlyphAtlas::texture();
+    Renderer::PrepareForPlainColours();
+  }
   if (mNext == pictures.size() + layouts.size() + skeletons.size() + sounds.size()) return;
   mHeld.push_back(Load(mNext++));
 }

@@ -22,6 +22,9 @@ class Renderer {
   static void OpenOffscreen();
   // Waits until the graphics card has drawn all that it was given.
   static void Finish();
+  // Has the graphics driver make ahead what it needs to draw plain colours, which it would otherwise make, at
+  // the cost of a frame, when the first one is drawn. Nothing is seen.
+  static void PrepareForPlainColours();
 
  private:
   static void Draw(const Camera& camera, Vec2 corner, Vec2 size);

@@ -122,6 +122,12 @@ void Renderer::Finish() {
   SDL_RenderReadPixels(sdl::Renderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof pixel);
 }
 
+void Renderer::PrepareForPlainColours() {
+  if (!sdl::HasRenderer()) return;
+  const SDL_Vertex corners[] = {{{0, 0}, kClear, {0, 0}}, {{1, 0}, kClear, {0, 0}}, {{0, 1}, kClear, {0, 0}}};
+  SDL_RenderGeometry(sdl::Renderer(), nullptr, corners, 3, nullptr, 0);
+}
+
 Bitmap Renderer::Snapshot(const Camera& camera, int width, int height) {
   const auto target = sdl::CreateTexture(width, height, SDL_TEXTUREACCESS_TARGET);
   const sdl::TargetScope scope(target.get());
