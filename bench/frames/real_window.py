@@ -1,0 +1,258 @@
+#!/usr/bin/python3
+"""Measures the frames that a returning player meets in a real window: the village's arrival and the first
+opening of each sliding panel.
+
+    bench/frames/real_window.py [--rounds 5] [--shots FOLDER] [PROGRAM...]
+
+PROGRAM is the game, build/release/jade-village by default; with several, say builds before and after a change,
+they take turns round by round, on one display (Xvfb). Each run starts the game on a complete village (six buildings
+at level 6, the guide done, the day's gift taken, plenty of food), lets the splash play into the village, and then
+taps the labour, building and technology buttons with a real pointer, one after the other, closing each.
+
+The game records its own frames, unchanged: a small library that the script builds and preloads logs the time of
+each present, how long the graphics library waited inside it for the display's beat, and the triangles drawn. A
+frame's work is the time from the end of the frame loop's wait, or from the present before it, to the end of its
+present, without that beat; its gap is the time since the picture before. The splash ends at the first picture with
+as many triangles as a village.
+
+For each program it prints the usual frame after the splash (the median of the village standing before the first
+tap), and as ratios to it, the frame that brings the village, the worst frame after the splash, and the worst frame
+of each panel's first opening, from the tap until it stands; each is the median of the rounds, with their range.
+A first run of each program, unmeasured, finds the buttons where build/release/playtest lays them out at the window's
+size, and with --shots writes to FOLDER a screenshot of the village and of each panel standing, to check that the
+taps opened them (a screenshot stalls the game, so that run is left out of the figures).
+It installs what it needs, the groups "test" and "bench" of scripts/packages.txt.
+"""
+
+import argparse
+import datetime
+import functools
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parents[1]
+GAME = ROOT / "build" / "release" / "jade-village"
+PLAYTEST = ROOT / "build" / "release" / "playtest"
+# A desktop's display, as bench/startup/first_frame.py uses.
+SCREEN = "1280x1024x24"
+# The splash draws its picture as a quad or two; the village draws hundreds of triangles.
+VILLAGE_TRIANGLES = 40
+# How long the village stands before the first tap, and each panel after its tap or its closing.
+STANDING = 3.0
+SETTLING = 1.5
+# The buttons that open the sliding panels, and those that close them.
+PANELS = [
+    ("labour", "workBtn", "WorkPanel/closeBtn"),
+    ("building", "buildBtn", "BuildPanel/close"),
+    ("technology", "technologyBtn", "TechnologyPanel/close"),
+]
+
+
+def complete_village():
+    """The save of a returning player whose village is complete, and who has had today's gift."""
+    save = {f"Build{building:02}": 6 for building in range(1, 7)}
+    save.update(FirstScene=1, guideState=9, FoodCount=1_000_000)
+    today = datetime.date.today()
+    for day in (today, today + datetime.timedelta(days=1)):
+        save[day.isoformat()] = 1
+    return json.dumps(save)
+
+
+def start_display():
+    read, write = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", SCREEN, "-nolisten", "tcp", "-br"],
+        pass_fds=[write],
+        stderr=subprocess.DEVNULL,
+    )
+    os.close(write)
+    with os.fdopen(read) as answer:
+        number = answer.readline().strip()
+    if not number:
+        sys.exit("Xvfb did not start")
+    return server, f":{number}"
+
+
+def xdotool(display, *arguments):
+    command = ["xdotool", *map(str, arguments)]
+    environment = dict(os.environ, DISPLAY=display)
+    return subprocess.run(command, env=environment, capture_output=True, text=True, check=True).stdout
+
+
+@functools.cache
+def button_places(size, folder):
+    """Where each button lies on a screen of that size, in pixels from its upper left, as the game lays it out."""
+    (folder / "places").mkdir(exist_ok=True)
+    (folder / "places" / "prefs.json").write_text(complete_village())
+    script = ["wait 10"]
+    for _, opener, closer in PANELS:
+        script += [f"where {opener}", f"tap {opener}", "wait 2", f"where {closer}", f"tap {closer}", "wait 2"]
+    answer = subprocess.run(
+        [PLAYTEST, "--data", folder / "places", "--size", "{}x{}".format(*size), "--time", now_text()],
+        input="\n".join(script) + "\n",
+        capture_output=True,
+        text=True,
+        check=True,
+    ).stdout.split("\n")
+    places = [tuple(map(int, line.split())) for line in answer if line]
+    return {name: (places[2 * number], places[2 * number + 1]) for number, (name, _, _) in enumerate(PANELS)}
+
+
+def now_text():
+    return datetime.datetime.now().replace(microsecond=0).isoformat()
+
+
+def read_frames(log):
+    """Each picture's end in seconds of the monotonic clock, its frame's work and gap in milliseconds, and its
+    triangles."""
+    frames, start, last = [], 0, None
+    for line in log.read_text().splitlines():
+        values = [int(value) for value in line.split()[1:]]
+        if line[0] == "w":
+            start = values[0]
+        elif last is not None:
+            end, triangles, beat = values
+            frames.append((end / 1e9, (end - max(start, last) - beat) / 1e6, (end - last) / 1e6, triangles))
+            last = end
+        else:
+            last = values[0]
+    return frames
+
+
+def wait_for_village(log, game, timeout=60):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if game.poll() is not None:
+            sys.exit(f"the game ended with status {game.returncode} before the village came")
+        if any(triangles >= VILLAGE_TRIANGLES for *_, triangles in read_frames(log)):
+            return
+        time.sleep(0.1)
+    sys.exit("the village did not come")
+
+
+def shoot(display, window, path):
+    from PIL import ImageGrab
+
+    left, top, width, height = window
+    ImageGrab.grab(xdisplay=display).crop((left, top, left + width, top + height)).save(path)
+
+
+def play(program, display, library, folder, shots):
+    """One run of the game: its frames, and the times of the taps that opened the panels. With shots, a path
+    and the start of a name, it writes a screenshot of the village and of each panel."""
+    data = folder / "data"
+    subprocess.run(["rm", "-rf", data], check=True)
+    application = json.loads((program.parent / "assets" / "settings.json").read_text())["applicationId"]
+    (data / application).mkdir(parents=True)
+    (data / application / "prefs.json").write_text(complete_village())
+    log = folder / "frames.log"
+    environment = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=str(data))
+    environment.update(LD_PRELOAD=str(library), JV_FRAME_LOG=str(log))
+    environment.pop("WAYLAND_DISPLAY", None)
+    game = subprocess.Popen([program], env=environment, stderr=subprocess.DEVNULL)
+    try:
+        window_id = xdotool(display, "search", "--sync", "--onlyvisible", "--name", "Jade Village").split()[0]
+        geometry = dict(line.split("=") for line in xdotool(display, "getwindowgeometry", "--shell", window_id).split())
+        window = tuple(int(geometry[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+        places = button_places(window[2:], folder)
+        wait_for_village(log, game)
+        time.sleep(STANDING)
+        if shots:
+            shoot(display, window, f"{shots}-village.png")
+        taps = {}
+        for name, (opener, closer) in places.items():
+            taps[name] = time.monotonic()
+            xdotool(display, "mousemove", "--window", window_id, *opener, "click", 1)
+            time.sleep(SETTLING)
+            if shots:
+                shoot(display, window, f"{shots}-{name}.png")
+            xdotool(display, "mousemove", "--window", window_id, *closer, "click", 1)
+            time.sleep(SETTLING)
+        ended = time.monotonic()
+    finally:
+        game.terminate()
+        game.wait()
+    return [frame for frame in read_frames(log) if frame[0] < ended], taps
+
+
+def figures(frames, taps):
+    """The usual frame's work in milliseconds, and the others' as ratios to it, with the longest gap in each."""
+    arrival = next(number for number, frame in enumerate(frames) if frame[3] >= VILLAGE_TRIANGLES)
+    village = frames[arrival:]
+    first_tap = min(taps.values())
+    usual = statistics.median(work for end, work, *_ in village if end < first_tap)
+    result = {"usual": (usual, statistics.median(gap for end, _, gap, _ in village if end < first_tap))}
+
+    def worst(chosen):
+        return max(work for _, work, *_ in chosen) / usual, max(gap for _, _, gap, _ in chosen)
+
+    result["arrival"] = worst(village[:1])
+    result["worst after splash"] = worst(village)
+    for name, tapped in taps.items():
+        result[f"{name} opening"] = worst([frame for frame in village if tapped < frame[0] < tapped + SETTLING])
+    return result
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("programs", nargs="*", default=[GAME], type=Path, metavar="PROGRAM")
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--shots", type=Path, metavar="FOLDER")
+    arguments = parser.parse_args()
+    if arguments.rounds < 2:
+        parser.error("--rounds must be at least 2, to show the spread of the rounds")
+    for program in [*arguments.programs, PLAYTEST]:
+        if not program.exists():
+            sys.exit(f"{program} does not exist; build it with scripts/build")
+    label = str if len(arguments.programs) > 1 else lambda _: "game"
+    programs = {label(program): program.resolve() for program in arguments.programs}
+    if arguments.shots:
+        arguments.shots.mkdir(parents=True, exist_ok=True)
+
+    subprocess.run([ROOT / "scripts" / "install-packages", "build", "test", "bench"], check=True)
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        library = folder / "present_times.so"
+        subprocess.run(["cc", "-O2", "-shared", "-fPIC", "-o", library, HERE / "present_times.c", "-ldl"], check=True)
+        server, display = start_display()
+        results = {name: [] for name in programs}
+        loads = []
+        try:
+            # A first run of each, unmeasured, finds the buttons, brings the game's files into memory, and takes
+            # the screenshots.
+            for number, program in enumerate(programs.values()):
+                play(program, display, library, folder, arguments.shots and arguments.shots / str(number + 1))
+            for number in range(arguments.rounds):
+                names = list(programs)
+                # Each program goes first as often as the others.
+                for name in names[number % len(names) :] + names[: number % len(names)]:
+                    results[name].append(figures(*play(programs[name], display, library, folder, None)))
+                loads.append(os.getloadavg()[0])
+        finally:
+            server.terminate()
+            server.wait()
+
+    print(
+        f"Load average {min(loads):.1f} to {max(loads):.1f}. Each figure is the median of {arguments.rounds} rounds,"
+        " with their range: a frame's work as a ratio to the usual frame's, and its gap in ms."
+    )
+    for name, rounds in results.items():
+        print(name)
+        for figure in rounds[0]:
+            ratios = [round[figure][0] for round in rounds]
+            gaps = [round[figure][1] for round in rounds]
+            unit = " ms" if figure == "usual" else "   "
+            print(
+                f"  {figure:20} {statistics.median(ratios):6.2f}{unit} ({min(ratios):.2f} to {max(ratios):.2f})"
+                f"   gap {statistics.median(gaps):5.1f} ({min(gaps):.1f} to {max(gaps):.1f})"
+            )
+
+if __name__ == "__main__":
+    main()
