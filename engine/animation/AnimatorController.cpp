@@ -14,7 +14,8 @@ AnimatorController::State ReadState(Fields fields, const std::string& layer, con
   fields.Read("duration", state.duration);
   if (state.duration <= 0) fields["duration"].Fail("must be above 0");
   fields.Read("loop", state.loop);
-  for (const auto& [node, tracks] : fields["nodes"].Members()) state.nodes[node] = ReadBoneTracks(tracks);
+  for (const auto& [node, tracks] : fields["nodes"].Members())
+    state.nodes[std::string(node)] = ReadBoneTracks(tracks);
   fields.RejectUnknown();
   return state;
 }
@@ -29,7 +30,7 @@ std::shared_ptr<AnimatorController> AnimatorController::LoadResource(const std::
   for (const auto& [layerName, states] : fields["layers"].Members()) {
     Layer& layer = controller->layers.emplace_back();
     for (const auto& [name, state] : states.Members())
-      layer.push_back(ReadState(Fields(state), layerName, name));
+      layer.push_back(ReadState(Fields(state), std::string(layerName), std::string(name)));
     if (layer.empty()) states.Fail("needs at least one state");
   }
   fields.RejectUnknown();

@@ -1,5 +1,7 @@
 #include "engine/animation/SkeletonData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -10,10 +12,10 @@ namespace jv {
 namespace {
 
 template <class Named>
-int IndexOf(const std::vector<Named>& list, const std::string& name, const Field& place) {
+int IndexOf(const std::vector<Named>& list, std::string_view name, const Field& place) {
   const auto found =
       std::find_if(list.begin(), list.end(), [&](const Named& item) { return item.name == name; });
-  if (found == list.end()) place.Fail("nothing before this is named \"" + name + '"');
+  if (found == list.end()) place.Fail(fmt::format("nothing before this is named \"{}\"", name));
   return static_cast<int>(found - list.begin());
 }
 
@@ -87,7 +89,7 @@ std::shared_ptr<SkeletonData> SkeletonData::LoadResource(const std::string& path
   for (const Field& bone : fields["bones"].Items()) data->bones.push_back(ReadBone(Fields(bone), *data));
   for (const Field& slot : fields["slots"].Items()) data->slots.push_back(ReadSlot(Fields(slot), *data));
   for (const auto& [name, animation] : fields["animations"].Members()) {
-    data->animations[name] = ReadAnimation(Fields(animation), *data);
+    data->animations[std::string(name)] = ReadAnimation(Fields(animation), *data);
   }
   fields.RejectUnknown();
   return data;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "engine/assets/PackagedAssets.h"
 
@@ -14,16 +16,6 @@ namespace {
 // Copying and merging JSON is recursive, so a file may not nest without limit.
 constexpr int kDeepestNesting = 100;
 constexpr double kLargestNumber = 1e9;
-
-template <class Vector>
-Vector AsVector(const Field& field) {
-  const std::vector<Field> items = field.Items();
-  if (std::ssize(items) != Vector::length())
-    field.Fail(fmt::format("must be a list of {} numbers", Vector::length()));
-  Vector vector;
-  for (int i = 0; i < Vector::length(); ++i) vector[i] = items[i].As<float>();
-  return vector;
-}
 
 }  // namespace
 
@@ -36,6 +28,39 @@ Json ReadJsonAsset(const std::string& name) {
   } catch (const Json::exception& error) {
     throw AssetError(fmt::format("{}: {}", name, error.what()));
   }
+}
+
+std::string Field::place() const {
+  std::string place = *mStart;
+  for (const Step& step : std::span(mSteps).first(mDepth)) {
+    if (step.index < 0) {
+      fmt::format_to(std::back_inserter(place), ": {}", std::string_view(step.name, step.length));
+    } else {
+      fmt::format_to(std::back_inserter(place), "[{}]", step.index);
+    }
+  }
+  return place;
+}
+
+Field Field::Below(const Json* value, Step step) const {
+  Field below = mDepth < kMostSteps ? *this : Field(nullptr, place());
+  below.mValue = value;
+  below.mSteps[below.mDepth++] = step;
+  return below;
+}
+
+Field Field::Member(std::string_view name, const Json* value) const {
+  return Below(value, {name.data(), static_cast<std::uint32_t>(name.size()), -1});
+}
+
+template <class Vector>
+Vector Field::AsVector() const {
+  if (Count() != static_cast<std::size_t>(Vector::length()))
+    Fail(fmt::format("must be a list of {} numbers", Vector::length()));
+  Vector vector;
+  for (int i = 0; i < Vector::length(); ++i)
+    vector[i] = Below(&(*mValue)[static_cast<std::size_t>(i)], {nullptr, 0, i}).As<float>();
+  return vector;
 }
 
 bool Field::isList() const { return mValue && mValue->is_array(); }
@@ -75,73 +100,99 @@ std::string Field::As() const {
 
 template <>
 Vec2 Field::As() const {
-  return json().is_number() ? Vec2(As<float>()) : AsVector<Vec2>(*this);
+  return json().is_number() ? Vec2(As<float>()) : AsVector<Vec2>();
 }
 
 template <>
 Vec3 Field::As() const {
-  return AsVector<Vec3>(*this);
+  return AsVector<Vec3>();
 }
 
 template <>
 Vec4 Field::As() const {
-  return AsVector<Vec4>(*this);
+  return AsVector<Vec4>();
 }
 
 template <>
 Color Field::As() const {
-  auto text = As<std::string>();
-  if (text.size() == 7) text += "ff";
+  if (!json().is_string()) Fail("must be a text");
+  const auto& text = json().get_ref<const std::string&>();
   std::uint32_t bits = 0;
   const char* end = text.data() + text.size();
-  if (text.size() != 9 || text[0] != '#' || std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+      std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
     Fail("must be a colour, #rrggbb or #rrggbbaa");
   }
+  if (text.size() == 7) bits = bits << 8 | 0xFF;
   const auto byte = [bits](int shift) { return static_cast<int>(bits >> shift & 0xFF); };
   return Color::FromBytes(byte(24), byte(16), byte(8), byte(0));
 }
 
 int Field::OneOf(std::initializer_list<std::string_view> names) const {
-  const auto* found = std::find(names.begin(), names.end(), As<std::string>());
+  if (!json().is_string()) Fail("must be a text");
+  const auto* found = std::find(names.begin(), names.end(), json().get_ref<const std::string&>());
   if (found == names.end()) Fail(fmt::format("must be one of {}", fmt::join(names, ", ")));
   return static_cast<int>(found - names.begin());
 }
 
+std::size_t Field::Count() const {
+  if (!mValue) return 0;
+  if (!isList()) Fail("must be a list");
+  return mValue->size();
+}
+
 std::vector<Field> Field::Items() const {
   std::vector<Field> items;
-  if (!mValue) return items;
-  if (!isList()) Fail("must be a list");
-  for (const Json& item : *mValue) items.emplace_back(&item, fmt::format("{}[{}]", mPlace, items.size()));
+  items.reserve(Count());
+  for (std::size_t i = 0; i < items.capacity(); ++i)
+    items.push_back(Below(&(*mValue)[i], {nullptr, 0, static_cast<std::int32_t>(i)}));
   return items;
 }
 
-std::vector<std::pair<std::string, Field>> Field::Members() const {
-  std::vector<std::pair<std::string, Field>> members;
+std::vector<std::pair<std::string_view, Field>> Field::Members() const {
+  std::vector<std::pair<std::string_view, Field>> members;
   if (!mValue) return members;
   if (!mValue->is_object()) Fail("must be an object");
-  for (const auto& [name, value] : mValue->items())
-    members.emplace_back(name, Field(&value, mPlace + ": " + name));
+  members.reserve(mValue->size());
+  for (const auto& [name, value] : mValue->get_ref<const Json::object_t&>())
+    members.emplace_back(name, Member(name, &value));
   return members;
 }
 
-void Field::Fail(std::string_view problem) const { throw AssetError(fmt::format("{}: {}", mPlace, problem)); }
+void Field::Fail(std::string_view problem) const {
+  throw AssetError(fmt::format("{}: {}", place(), problem));
+}
 
 Fields::Fields(Field object) : mObject(std::move(object)) {
   if (!mObject.json().is_object()) mObject.Fail("must be an object");
 }
 
 Field Fields::operator[](std::string_view name) {
-  const auto found = mObject.json().find(name);
-  const Json* value = found == mObject.json().end() ? nullptr : &*found;
-  if (value) mKnown.push_back(value);
-  return {value, fmt::format("{}: {}", mObject.place(), name)};
+  const auto& members = mObject.json().get_ref<const Json::object_t&>();
+  const auto found = std::find_if(members.begin(), members.end(),
+                                  [name](const auto& member) { return member.first == name; });
+  if (found == members.end()) return mObject.Member(name, nullptr);
+  const auto member = static_cast<std::size_t>(found - members.begin());
+  if (member < 64) {
+    mKnownFirst |= std::uint64_t{1} << member;
+  } else {
+    mKnownMore.resize(std::max(mKnownMore.size(), member - 63));
+    mKnownMore[member - 64] = true;
+  }
+  return mObject.Member(found->first, &found->second);
+}
+
+bool Fields::Known(std::size_t member) const {
+  if (member < 64) return (mKnownFirst >> member & 1) != 0;
+  return member - 64 < mKnownMore.size() && mKnownMore[member - 64];
 }
 
 void Fields::RejectUnknown() const {
-  for (const auto& [name, value] : mObject.json().items()) {
-    if (std::find(mKnown.begin(), mKnown.end(), &value) == mKnown.end()) {
-      mObject.Fail(fmt::format("has no field \"{}\"", name));
-    }
+  const auto& members = mObject.json().get_ref<const Json::object_t&>();
+  for (std::size_t member = 0; member < members.size(); ++member) {
+    if (!Known(member))
+      mObject.Fail(
+          fmt::format("has no field \"{}\"", members.begin()[static_cast<std::ptrdiff_t>(member)].first));
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -19,25 +22,30 @@ using Json = nlohmann::ordered_json;
 Json ReadJsonAsset(const std::string& name);
 
 // One value of a JSON asset, which knows its place: whatever is wrong with it throws an AssetError that says
-// where.
+// where. The place is written out only then, from where the value's file or object starts and the few steps
+// down from there, so reading a value costs no text.
 class Field {
  public:
-  Field(const Json* value, std::string place) : mValue(value), mPlace(std::move(place)) {}
+  Field(const Json* value, std::string place)
+      : Field(value, std::make_shared<const std::string>(std::move(place))) {}
+  Field(const Json* value, std::shared_ptr<const std::string> place)
+      : mValue(value), mStart(std::move(place)) {}
 
   bool exists() const { return mValue != nullptr; }
   bool isList() const;
   bool isText() const;
   const Json& json() const;
-  const std::string& place() const { return mPlace; }
+  std::string place() const;
 
   // T is bool, int, float, std::string, Vec2, Vec3, Vec4 or Color. One number stands for all of a Vec2.
   template <class T>
   T As() const;
   // The position of the value among these names.
   int OneOf(std::initializer_list<std::string_view> names) const;
-  // A list's items and an object's members; none if the field is absent.
+  // A list's items and an object's members; none if the field is absent. The members' names are the file's.
+  std::size_t Count() const;
   std::vector<Field> Items() const;
-  std::vector<std::pair<std::string, Field>> Members() const;
+  std::vector<std::pair<std::string_view, Field>> Members() const;
 
   // Calls `load` with the field's text, and adds this place to the AssetError that it may throw.
   template <class Load>
@@ -46,8 +54,27 @@ class Field {
   [[noreturn]] void Fail(std::string_view problem) const;
 
  private:
+  friend class Fields;
+
+  // ": name" for a member, whose index is -1; "[index]" for an item.
+  struct Step {
+    const char* name;
+    std::uint32_t length;
+    std::int32_t index;
+  };
+  // Enough for a component's field within a template's node and an item of it; deeper values start afresh.
+  static constexpr int kMostSteps = 4;
+
+  // A member of this object, which may be absent. Its name must outlive the field.
+  Field Member(std::string_view name, const Json* value) const;
+  Field Below(const Json* value, Step step) const;
+  template <class Vector>
+  Vector AsVector() const;
+
   const Json* mValue;
-  std::string mPlace;
+  std::shared_ptr<const std::string> mStart;
+  std::array<Step, kMostSteps> mSteps{};
+  int mDepth = 0;
 };
 
 // clang-format off
@@ -76,6 +103,7 @@ class Fields {
  public:
   explicit Fields(Field object);
 
+  // A name that is absent must outlive the field.
   Field operator[](std::string_view name);
 
   // An absent field leaves the value as it is.
@@ -93,8 +121,12 @@ class Fields {
   void RejectUnknown() const;
 
  private:
+  bool Known(std::size_t member) const;
+
   Field mObject;
-  std::vector<const Json*> mKnown;
+  // Which members have been asked for: the first 64 as bits, any more beside.
+  std::uint64_t mKnownFirst = 0;
+  std::vector<bool> mKnownMore;
 };
 
 }  // namespace jv

@@ -30,8 +30,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadResource(const std::string& path) 
     const auto uv = fields["uv"].As<Vec4>();
     const auto kept = fields["kept"].As<Vec4>();
     const auto slice = fields["slice"].As<Vec4>();
-    atlas->mSprites[name] = {
-        .name = name,
+    atlas->mSprites[std::string(name)] = {
+        .name = std::string(name),
         .texture = Resources::Load<Texture>(fmt::format("{}-{}", path, fields["page"].As<int>())),
         .uv = {{uv[0], uv[3]}, {uv[2], uv[1]}},
         .kept = {{kept[0], 1 - kept[3]}, {kept[2], 1 - kept[1]}},

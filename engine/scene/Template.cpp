@@ -23,7 +23,7 @@ class IncludeDepth {
 };
 
 // In the order of Node::FindDescendant.
-Json* FindNamed(Json& node, const std::string& name) {
+Json* FindNamed(Json& node, std::string_view name) {
   if (!node.contains("children")) return nullptr;
   for (Json& child : node["children"]) {
     if (child.contains("name") && child["name"] == name) return &child;

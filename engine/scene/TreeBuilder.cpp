@@ -15,7 +15,7 @@ void ReadAnchor(const Field& anchor, Transform& transform) {
   if (anchor.isText()) {
     anchor.OneOf({"stretch"});
   } else {
-    corners = anchor.Items().size() == 4 ? anchor.As<Vec4>() : Vec4(anchor.As<Vec2>(), anchor.As<Vec2>());
+    corners = anchor.Count() == 4 ? anchor.As<Vec4>() : Vec4(anchor.As<Vec2>(), anchor.As<Vec2>());
   }
   transform.anchorMin = {corners.x, corners.y};
   transform.anchorMax = {corners.z, corners.w};
@@ -41,7 +41,7 @@ TreeBuilder::TreeBuilder(std::shared_ptr<const Template> source, Node& parent) :
   try {
     for (const Json& description : mSource->nodes()) {
       mTops.push_back(&parent.CreateChild({}));
-      Build(description, *mTops.back(), mSource->file() + ": ");
+      Build(description, *mTops.back(), std::make_shared<const std::string>(mSource->file() + ": "));
     }
     for (const Unread& unread : mComponents) {
       ComponentFields fields(unread.fields, unread.component->node());
@@ -59,9 +59,10 @@ std::vector<Node*> TreeBuilder::Finish() {
   return mTops;
 }
 
-void TreeBuilder::Build(const Json& description, Node& node, const std::string& parentPlace) {
+void TreeBuilder::Build(const Json& description, Node& node,
+                        const std::shared_ptr<const std::string>& parentPlace) {
   Fields(Field(&description, parentPlace)).Read("name", node.name);
-  const std::string place = parentPlace + node.name;
+  const auto place = std::make_shared<const std::string>(*parentPlace + node.name);
   Fields fields(Field(&description, place));
   fields["name"];
   if (const Field active = fields["active"]; active.exists()) node.SetActive(active.As<bool>());
@@ -75,8 +76,10 @@ void TreeBuilder::Build(const Json& description, Node& node, const std::string& 
     if (!attach) component.Fail("there is no such component type");
     mComponents.push_back({&attach(node), component});
   }
-  for (const Field& child : fields["children"].Items())
-    Build(child.json(), node.CreateChild({}), place + '/');
+  if (const std::vector<Field> children = fields["children"].Items(); !children.empty()) {
+    const auto childPlace = std::make_shared<const std::string>(*place + '/');
+    for (const Field& child : children) Build(child.json(), node.CreateChild({}), childPlace);
+  }
   fields.RejectUnknown();
 }
 

@@ -26,7 +26,7 @@ class TreeBuilder {
     Field fields;
   };
 
-  void Build(const Json& description, Node& node, const std::string& parentPlace);
+  void Build(const Json& description, Node& node, const std::shared_ptr<const std::string>& parentPlace);
 
   std::shared_ptr<const Template> mSource;
   std::vector<Node*> mTops;

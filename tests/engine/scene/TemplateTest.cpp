@@ -33,6 +33,8 @@ TEST_F(TemplateTest, AnIncludeIsChangedFieldByField) {
 TEST_F(TemplateTest, ABadTemplateIsNamedWithItsNodeAndFieldAndLeavesNothing) {
   WriteAsset("prefabs/Loop.json", R"({"children": [{"include": "Loop"}]})");
   WriteAsset("skeletons/Odd.json", R"({"bones": [{"name": "arm", "parent": "body"}]})");
+  WriteAsset("skeletons/Wave.json", R"({"bones": [{"name": "arm"}],
+      "animations": {"wave": {"duration": 1, "bones": {"arm": {"rotation": [[0, "up"]]}}}}})");
   const std::pair<std::string, std::string> cases[] = {
       {"{\n\"name\": }", "line 2"},
       {"[]", "must be an object"},
@@ -49,6 +51,8 @@ TEST_F(TemplateTest, ABadTemplateIsNamedWithItsNodeAndFieldAndLeavesNothing) {
       {R"({"components": {"RawImage": {"texture": "None"}}})", "textures/None.json: there is no such asset"},
       {R"({"components": {"ScrollView": {"content": "gone"}}})", "content: there is no node named \"gone\""},
       {R"({"components": {"SkeletonGraphic": {"skeleton": "Odd"}}})", "skeletons/Odd.json: bones[0]: parent"},
+      {R"({"components": {"SkeletonGraphic": {"skeleton": "Wave"}}})",
+       "skeletons/Wave.json: animations: wave: bones: arm: rotation[0][1]: must be a list"},
       {R"({"include": "Missing"})", "prefabs/Missing.json: there is no such asset"},
       {R"({"include": "Loop"})", "prefabs/Loop.json: includes itself"},
       {R"({"overrides": {"label": {}}})", "overrides: label: the included template has no node"},
