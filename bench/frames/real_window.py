@@ -183,21 +183,24 @@ def play(program, display, library, folder, shots):
 
 
 def figures(frames, taps):
-    """The usual frame's work in milliseconds, and the others' as ratios to it, with the longest gap in each."""
+    """The work and gap of the usual frame and of the worst of each kind, in milliseconds."""
     arrival = next(number for number, frame in enumerate(frames) if frame[3] >= VILLAGE_TRIANGLES)
     village = frames[arrival:]
-    first_tap = min(taps.values())
-    usual = statistics.median(work for end, work, *_ in village if end < first_tap)
-    result = {"usual": (usual, statistics.median(gap for end, _, gap, _ in village if end < first_tap))}
+    standing = [frame for frame in village if frame[0] < min(taps.values())]
+    result = {"usual": tuple(statistics.median(frame[index] for frame in standing) for index in (1, 2))}
 
     def worst(chosen):
-        return max(work for _, work, *_ in chosen) / usual, max(gap for _, _, gap, _ in chosen)
+        return max(work for _, work, *_ in chosen), max(gap for _, _, gap, _ in chosen)
 
     result["arrival"] = worst(village[:1])
     result["worst after splash"] = worst(village)
     for name, tapped in taps.items():
         result[f"{name} opening"] = worst([frame for frame in village if tapped < frame[0] < tapped + SETTLING])
     return result
+
+
+def spread(values, unit=""):
+    return f"{statistics.median(values):6.2f}{unit} ({min(values):.2f} to {max(values):.2f})"
 
 
 def main():
@@ -240,19 +243,16 @@ def main():
             server.wait()
 
     print(
-        f"Load average {min(loads):.1f} to {max(loads):.1f}. Each figure is the median of {arguments.rounds} rounds,"
-        " with their range: a frame's work as a ratio to the usual frame's, and its gap in ms."
+        f"Load average {min(loads):.1f} to {max(loads):.1f}. The median of {arguments.rounds} rounds and their range:"
+        " each frame's work as a ratio to the usual frame's in its round, and in ms; its gap after the picture"
+        " before, in ms."
     )
     for name, rounds in results.items():
         print(name)
         for figure in rounds[0]:
-            ratios = [round[figure][0] for round in rounds]
-            gaps = [round[figure][1] for round in rounds]
-            unit = " ms" if figure == "usual" else "   "
-            print(
-                f"  {figure:20} {statistics.median(ratios):6.2f}{unit} ({min(ratios):.2f} to {max(ratios):.2f})"
-                f"   gap {statistics.median(gaps):5.1f} ({min(gaps):.1f} to {max(gaps):.1f})"
-            )
+            ratios = [round[figure][0] / round["usual"][0] for round in rounds]
+            works, gaps = ([round[figure][index] for round in rounds] for index in (0, 1))
+            print(f"  {figure:20} {spread(ratios)}   work {spread(works, ' ms')}   gap {spread(gaps, ' ms')}")
 
 if __name__ == "__main__":
     main()
