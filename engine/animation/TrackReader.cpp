@@ -7,7 +7,7 @@ namespace jv {
 Track ReadTrack(const Field& field) {
   Track track;
   for (const Field& key : field.Items()) {
-    const std::vector<Field> parts = key.Items();
+    const auto parts = key.Items();
     if (parts.size() != 2 && parts.size() != 3) key.Fail("must be [time, value] or [time, value, curve]");
     const auto time = parts[0].As<float>();
     if (!track.keys.empty() && time < track.keys.back().time) key.Fail("is earlier than the key before it");

@@ -58,8 +58,7 @@ Vector Field::AsVector() const {
   if (Count() != static_cast<std::size_t>(Vector::length()))
     Fail(fmt::format("must be a list of {} numbers", Vector::length()));
   Vector vector;
-  for (int i = 0; i < Vector::length(); ++i)
-    vector[i] = Below(&(*mValue)[static_cast<std::size_t>(i)], {nullptr, 0, i}).As<float>();
+  for (int i = 0; i < Vector::length(); ++i) vector[i] = ItemAt(static_cast<std::size_t>(i)).As<float>();
   return vector;
 }
 
@@ -141,22 +140,22 @@ std::size_t Field::Count() const {
   return mValue->size();
 }
 
-std::vector<Field> Field::Items() const {
-  std::vector<Field> items;
-  items.reserve(Count());
-  for (std::size_t i = 0; i < items.capacity(); ++i)
-    items.push_back(Below(&(*mValue)[i], {nullptr, 0, static_cast<std::int32_t>(i)}));
-  return items;
+Field::Range<Field> Field::Items() const { return {*this, Count()}; }
+
+Field::Range<std::pair<std::string_view, Field>> Field::Members() const {
+  if (!mValue) return {*this, 0};
+  if (!mValue->is_object()) Fail("must be an object");
+  return {*this, mValue->size()};
 }
 
-std::vector<std::pair<std::string_view, Field>> Field::Members() const {
-  std::vector<std::pair<std::string_view, Field>> members;
-  if (!mValue) return members;
-  if (!mValue->is_object()) Fail("must be an object");
-  members.reserve(mValue->size());
-  for (const auto& [name, value] : mValue->get_ref<const Json::object_t&>())
-    members.emplace_back(name, Member(name, &value));
-  return members;
+Field Field::ItemAt(std::size_t index) const {
+  return Below(&(*mValue)[index], {nullptr, 0, static_cast<std::int32_t>(index)});
+}
+
+std::pair<std::string_view, Field> Field::MemberAt(std::size_t index) const {
+  const auto& [name, value] =
+      mValue->get_ref<const Json::object_t&>().begin()[static_cast<std::ptrdiff_t>(index)];
+  return {name, Member(name, &value)};
 }
 
 void Field::Fail(std::string_view problem) const {

@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -42,10 +43,13 @@ class Field {
   T As() const;
   // The position of the value among these names.
   int OneOf(std::initializer_list<std::string_view> names) const;
-  // A list's items and an object's members; none if the field is absent. The members' names are the file's.
+  // A list's items and an object's members, each made as it is reached; none if the field is absent. The
+  // members' names are the file's.
+  template <class Item>
+  class Range;
   std::size_t Count() const;
-  std::vector<Field> Items() const;
-  std::vector<std::pair<std::string_view, Field>> Members() const;
+  Range<Field> Items() const;
+  Range<std::pair<std::string_view, Field>> Members() const;
 
   // Calls `load` with the field's text, and adds this place to the AssetError that it may throw.
   template <class Load>
@@ -68,6 +72,8 @@ class Field {
   // A member of this object, which may be absent. Its name must outlive the field.
   Field Member(std::string_view name, const Json* value) const;
   Field Below(const Json* value, Step step) const;
+  Field ItemAt(std::size_t index) const;
+  std::pair<std::string_view, Field> MemberAt(std::size_t index) const;
   template <class Vector>
   Vector AsVector() const;
 
@@ -75,6 +81,49 @@ class Field {
   std::shared_ptr<const std::string> mStart;
   std::array<Step, kMostSteps> mSteps{};
   int mDepth = 0;
+};
+
+template <class Item>
+class Field::Range {
+ public:
+  class Iterator {
+   public:
+    using value_type = Item;
+    using difference_type = std::ptrdiff_t;
+
+    Item operator*() const { return (*mRange)[mIndex]; }
+    Iterator& operator++() {
+      ++mIndex;
+      return *this;
+    }
+    Iterator operator++(int) { return {mRange, mIndex++}; }
+    bool operator==(const Iterator& other) const { return mIndex == other.mIndex; }
+
+   private:
+    friend class Range;
+    Iterator(const Range* range, std::size_t index) : mRange(range), mIndex(index) {}
+
+    const Range* mRange;
+    std::size_t mIndex;
+  };
+
+  Range(Field whole, std::size_t size) : mWhole(std::move(whole)), mSize(size) {}
+
+  std::size_t size() const { return mSize; }
+  bool empty() const { return mSize == 0; }
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, mSize}; }
+  Item operator[](std::size_t index) const {
+    if constexpr (std::is_same_v<Item, Field>) {
+      return mWhole.ItemAt(index);
+    } else {
+      return mWhole.MemberAt(index);
+    }
+  }
+
+ private:
+  Field mWhole;
+  std::size_t mSize;
 };
 
 // clang-format off

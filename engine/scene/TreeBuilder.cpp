@@ -41,7 +41,7 @@ TreeBuilder::TreeBuilder(std::shared_ptr<const Template> source, Node& parent) :
   try {
     for (const Json& description : mSource->nodes()) {
       mTops.push_back(&parent.CreateChild({}));
-      Build(description, *mTops.back(), std::make_shared<const std::string>(mSource->file() + ": "));
+      Build(description, *mTops.back(), mPlaces.emplace_back(mSource->file() + ": "));
     }
     for (const Unread& unread : mComponents) {
       ComponentFields fields(unread.fields, unread.component->node());
@@ -59,11 +59,16 @@ std::vector<Node*> TreeBuilder::Finish() {
   return mTops;
 }
 
-void TreeBuilder::Build(const Json& description, Node& node,
-                        const std::shared_ptr<const std::string>& parentPlace) {
-  Fields(Field(&description, parentPlace)).Read("name", node.name);
-  const auto place = std::make_shared<const std::string>(*parentPlace + node.name);
-  Fields fields(Field(&description, place));
+Field TreeBuilder::At(const Json& description, const std::string& place) {
+  // The fields that the builder hands out are read before it ends, so they may borrow the places that it
+  // keeps.
+  return {&description, std::shared_ptr<const std::string>(std::shared_ptr<const void>(), &place)};
+}
+
+void TreeBuilder::Build(const Json& description, Node& node, const std::string& parentPlace) {
+  Fields(At(description, parentPlace)).Read("name", node.name);
+  const std::string& place = mPlaces.emplace_back(parentPlace + node.name);
+  Fields fields(At(description, place));
   fields["name"];
   if (const Field active = fields["active"]; active.exists()) node.SetActive(active.As<bool>());
   if (const Field layer = fields["layer"]; layer.exists()) {
@@ -76,8 +81,8 @@ void TreeBuilder::Build(const Json& description, Node& node,
     if (!attach) component.Fail("there is no such component type");
     mComponents.push_back({&attach(node), component});
   }
-  if (const std::vector<Field> children = fields["children"].Items(); !children.empty()) {
-    const auto childPlace = std::make_shared<const std::string>(*place + '/');
+  if (const auto children = fields["children"].Items(); !children.empty()) {
+    const std::string& childPlace = mPlaces.emplace_back(place + '/');
     for (const Field& child : children) Build(child.json(), node.CreateChild({}), childPlace);
   }
   fields.RejectUnknown();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Fields.h"
@@ -26,11 +28,14 @@ class TreeBuilder {
     Field fields;
   };
 
-  void Build(const Json& description, Node& node, const std::shared_ptr<const std::string>& parentPlace);
+  static Field At(const Json& description, const std::string& place);
+  void Build(const Json& description, Node& node, const std::string& parentPlace);
 
   std::shared_ptr<const Template> mSource;
   std::vector<Node*> mTops;
   std::vector<Unread> mComponents;
+  // The place of each node, and of its children, as asset errors name them.
+  std::deque<std::string> mPlaces;
 };
 
 }  // namespace jv
