@@ -20,20 +20,26 @@ namespace {
 constexpr const char* kTemplates[] = {"WorkPanel", "BuildPanel", "TechnologyPanel"};
 
 // Building a sliding panel from its template in the village, with every OnCreate, as the frame after the tap
-// that opens it does. `allocs` is the median that one build allocates.
+// that opens it does. `allocs` is the median that one build allocates; `first_us` and `first_allocs` are what
+// the first build costs, as the panel's first opening meets it when nothing has opened the panel before.
 void BuildPanel(benchmark::State& state, const std::string& path) {
   EnterCompleteVillage();
   Node& parent = *GameManager::mainScene->ccPopupLayerTransform;
   std::vector<std::size_t> allocations;
+  double first = 0;
   for ([[maybe_unused]] auto iteration : state) {
     const std::size_t before = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     Node& panel = World::Instantiate(path, &parent);
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+    if (allocations.empty()) first = took.count();
     allocations.push_back(AllocationCount() - before);
     panel.Destroy();
     Player::Frame();
   }
+  state.counters["first_us"] = first * 1e6;
+  state.counters["first_allocs"] = static_cast<double>(allocations.front());
   std::sort(allocations.begin(), allocations.end());
   state.counters["allocs"] = static_cast<double>(allocations[allocations.size() / 2]);
 }
