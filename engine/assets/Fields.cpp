@@ -17,6 +17,15 @@ namespace {
 constexpr int kDeepestNesting = 100;
 constexpr double kLargestNumber = 1e9;
 
+class Text final : public PlaceStart {
+ public:
+  explicit Text(std::string text) : mText(std::move(text)) {}
+  void Write(std::string& into) const override { into += mText; }
+
+ private:
+  std::string mText;
+};
+
 }  // namespace
 
 Json ReadJsonAsset(const std::string& name) {
@@ -30,8 +39,12 @@ Json ReadJsonAsset(const std::string& name) {
   }
 }
 
+Field::Field(const Json* value, std::string place)
+    : Field(value, std::make_shared<const Text>(std::move(place))) {}
+
 std::string Field::place() const {
-  std::string place = *mStart;
+  std::string place;
+  mStart->Write(place);
   for (const Step& step : std::span(mSteps).first(mDepth)) {
     if (step.index < 0) {
       fmt::format_to(std::back_inserter(place), ": {}", std::string_view(step.name, step.length));

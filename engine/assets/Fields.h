@@ -22,15 +22,21 @@ using Json = nlohmann::ordered_json;
 // Parses a packaged JSON file. Throws AssetError with the file and the line.
 Json ReadJsonAsset(const std::string& name);
 
+// Where the place of a field begins, such as its file or a template's node.
+class PlaceStart {
+ public:
+  virtual ~PlaceStart() = default;
+  virtual void Write(std::string& into) const = 0;
+};
+
 // One value of a JSON asset, which knows its place: whatever is wrong with it throws an AssetError that says
 // where. The place is written out only then, from where the value's file or object starts and the few steps
 // down from there, so reading a value costs no text.
 class Field {
  public:
-  Field(const Json* value, std::string place)
-      : Field(value, std::make_shared<const std::string>(std::move(place))) {}
-  Field(const Json* value, std::shared_ptr<const std::string> place)
-      : mValue(value), mStart(std::move(place)) {}
+  Field(const Json* value, std::string place);
+  Field(const Json* value, std::shared_ptr<const PlaceStart> start)
+      : mValue(value), mStart(std::move(start)) {}
 
   bool exists() const { return mValue != nullptr; }
   bool isList() const;
@@ -78,7 +84,7 @@ class Field {
   Vector AsVector() const;
 
   const Json* mValue;
-  std::shared_ptr<const std::string> mStart;
+  std::shared_ptr<const PlaceStart> mStart;
   std::array<Step, kMostSteps> mSteps{};
   int mDepth = 0;
 };

@@ -41,7 +41,7 @@ TreeBuilder::TreeBuilder(std::shared_ptr<const Template> source, Node& parent) :
   try {
     for (const Json& description : mSource->nodes()) {
       mTops.push_back(&parent.CreateChild({}));
-      Build(description, *mTops.back(), mPlaces.emplace_back(mSource->file() + ": "));
+      Build(description, *mTops.back(), nullptr);
     }
     for (const Unread& unread : mComponents) {
       ComponentFields fields(unread.fields, unread.component->node());
@@ -59,17 +59,26 @@ std::vector<Node*> TreeBuilder::Finish() {
   return mTops;
 }
 
-Field TreeBuilder::At(const Json& description, const std::string& place) {
-  // The fields that the builder hands out are read before it ends, so they may borrow the places that it
-  // keeps.
-  return {&description, std::shared_ptr<const std::string>(std::shared_ptr<const void>(), &place)};
+void TreeBuilder::NodePlace::Write(std::string& into) const {
+  if (parent) {
+    parent->Write(into);
+    into += '/';
+  } else {
+    into += file;
+    into += ": ";
+  }
+  into += name;
 }
 
-void TreeBuilder::Build(const Json& description, Node& node, const std::string& parentPlace) {
-  Fields(At(description, parentPlace)).Read("name", node.name);
-  const std::string& place = mPlaces.emplace_back(parentPlace + node.name);
-  Fields fields(At(description, place));
-  fields["name"];
+void TreeBuilder::Build(const Json& description, Node& node, const NodePlace* parent) {
+  NodePlace& place = mPlaces.emplace_back(mSource->file(), parent);
+  // The fields that the builder hands out are read before it ends, so they may borrow the places that it
+  // keeps.
+  Fields fields(
+      Field(&description, std::shared_ptr<const PlaceStart>(std::shared_ptr<const void>(), &place)));
+  // Until then its place is that of a node whose name is not known.
+  fields.Read("name", node.name);
+  place.name = node.name;
   if (const Field active = fields["active"]; active.exists()) node.SetActive(active.As<bool>());
   if (const Field layer = fields["layer"]; layer.exists()) {
     node.layer = Layers::IndexOf(layer.As<std::string>());
@@ -81,10 +90,7 @@ void TreeBuilder::Build(const Json& description, Node& node, const std::string& 
     if (!attach) component.Fail("there is no such component type");
     mComponents.push_back({&attach(node), component});
   }
-  if (const auto children = fields["children"].Items(); !children.empty()) {
-    const std::string& childPlace = mPlaces.emplace_back(place + '/');
-    for (const Field& child : children) Build(child.json(), node.CreateChild({}), childPlace);
-  }
+  for (const Field& child : fields["children"].Items()) Build(child.json(), node.CreateChild({}), &place);
   fields.RejectUnknown();
 }
 

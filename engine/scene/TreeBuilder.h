@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Fields.h"
@@ -28,14 +29,23 @@ class TreeBuilder {
     Field fields;
   };
 
-  static Field At(const Json& description, const std::string& place);
-  void Build(const Json& description, Node& node, const std::string& parentPlace);
+  // A node's place names the nodes from the top down, as in "file: top/child".
+  struct NodePlace final : PlaceStart {
+    NodePlace(const std::string& file, const NodePlace* parent) : file(file), parent(parent) {}
+    void Write(std::string& into) const override;
+
+    const std::string& file;
+    const NodePlace* parent;
+    // The node's own, which stays as it is while the fields are read.
+    std::string_view name;
+  };
+
+  void Build(const Json& description, Node& node, const NodePlace* parent);
 
   std::shared_ptr<const Template> mSource;
   std::vector<Node*> mTops;
   std::vector<Unread> mComponents;
-  // The place of each node, and of its children, as asset errors name them.
-  std::deque<std::string> mPlaces;
+  std::deque<NodePlace> mPlaces;
 };
 
 }  // namespace jv

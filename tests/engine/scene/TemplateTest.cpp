@@ -42,6 +42,7 @@ TEST_F(TemplateTest, ABadTemplateIsNamedWithItsNodeAndFieldAndLeavesNothing) {
       {R"({"name": "a", "children": [{"name": "b", "size": [1]}]})",
        "a/b: size: must be a list of 2 numbers"},
       {R"({"name": "a", "colour": 1})", "a: has no field \"colour\""},
+      {R"({"name": "a", "children": [{"name": 5}]})", ".json: a/: name: must be a text"},
       {R"({"name": "a", "components": {"Imag": {}}})",
        "a: components: Imag: there is no such component type"},
       {R"({"components": {"Image": {"sprite": "test/none"}}})",
