@@ -16,8 +16,9 @@ present, without that beat; its gap is the time since the picture before. The sp
 as many triangles as a village.
 
 For each program it prints the usual frame after the splash (the median of the village standing before the first
-tap), and as ratios to it, the frame that brings the village, the worst frame after the splash, and the worst frame
-of each panel's first opening, from the tap until it stands; each is the median of the rounds, with their range.
+tap), and as ratios to it, the frame that brings the village, the worst frame after the splash, the worst while the
+village stands before the first tap, which tells how far the machine's noise alone reaches, and the worst frame of
+each panel's first opening, from the tap until it stands; each is the median of the rounds, with their range.
 A first run of each program, unmeasured, finds the buttons where build/release/playtest lays them out at the window's
 size, and with --shots writes to FOLDER a screenshot of the village and of each panel standing, to check that the
 taps opened them (a screenshot stalls the game, so that run is left out of the figures).
@@ -29,6 +30,7 @@ import datetime
 import functools
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -83,7 +85,7 @@ def start_display():
 def xdotool(display, *arguments):
     command = ["xdotool", *map(str, arguments)]
     environment = dict(os.environ, DISPLAY=display)
-    return subprocess.run(command, env=environment, capture_output=True, text=True, check=True).stdout
+    return subprocess.run(command, env=environment, capture_output=True, text=True, check=True, timeout=60).stdout
 
 
 @functools.cache
@@ -148,7 +150,7 @@ def play(program, display, library, folder, shots):
     """One run of the game: its frames, and the times of the taps that opened the panels. With shots, a path
     and the start of a name, it writes a screenshot of the village and of each panel."""
     data = folder / "data"
-    subprocess.run(["rm", "-rf", data], check=True)
+    shutil.rmtree(data, ignore_errors=True)
     application = json.loads((program.parent / "assets" / "settings.json").read_text())["applicationId"]
     (data / application).mkdir(parents=True)
     (data / application / "prefs.json").write_text(complete_village())
@@ -194,6 +196,8 @@ def figures(frames, taps):
 
     result["arrival"] = worst(village[:1])
     result["worst after splash"] = worst(village)
+    # What the machine's noise alone makes of a worst frame: the village standing, a second after it came.
+    result["worst standing"] = worst([frame for frame in standing if frame[0] > village[0][0] + 1])
     for name, tapped in taps.items():
         result[f"{name} opening"] = worst([frame for frame in village if tapped < frame[0] < tapped + SETTLING])
     return result
@@ -247,12 +251,15 @@ def main():
         " each frame's work as a ratio to the usual frame's in its round, and in ms; its gap after the picture"
         " before, in ms."
     )
-    for name, rounds in results.items():
+    for name, runs in results.items():
         print(name)
-        for figure in rounds[0]:
-            ratios = [round[figure][0] / round["usual"][0] for round in rounds]
-            works, gaps = ([round[figure][index] for round in rounds] for index in (0, 1))
+        usual, gaps = ([run["usual"][index] for run in runs] for index in (0, 1))
+        print(f"  {'usual':20} {'':24}   work {spread(usual, ' ms')}   gap {spread(gaps, ' ms')}")
+        for figure in list(runs[0])[1:]:
+            ratios = [run[figure][0] / run["usual"][0] for run in runs]
+            works, gaps = ([run[figure][index] for run in runs] for index in (0, 1))
             print(f"  {figure:20} {spread(ratios)}   work {spread(works, ' ms')}   gap {spread(gaps, ' ms')}")
+
 
 if __name__ == "__main__":
     main()
