@@ -17,9 +17,9 @@ namespace {
 constexpr int kDeepestNesting = 100;
 constexpr double kLargestNumber = 1e9;
 
-class Text final : public PlaceStart {
+class WholePlace final : public PlaceStart {
  public:
-  explicit Text(std::string text) : mText(std::move(text)) {}
+  explicit WholePlace(std::string text) : mText(std::move(text)) {}
   void Write(std::string& into) const override { into += mText; }
 
  private:
@@ -40,7 +40,7 @@ Json ReadJsonAsset(const std::string& name) {
 }
 
 Field::Field(const Json* value, std::string place)
-    : Field(value, std::make_shared<const Text>(std::move(place))) {}
+    : Field(value, std::make_shared<const WholePlace>(std::move(place))) {}
 
 std::string Field::place() const {
   std::string place;
@@ -104,10 +104,14 @@ int Field::As() const {
   return json().get<int>();
 }
 
+const std::string& Field::Text() const {
+  if (!json().is_string()) Fail("must be a text");
+  return mValue->get_ref<const std::string&>();
+}
+
 template <>
 std::string Field::As() const {
-  if (!json().is_string()) Fail("must be a text");
-  return json().get<std::string>();
+  return Text();
 }
 
 template <>
@@ -127,8 +131,7 @@ Vec4 Field::As() const {
 
 template <>
 Color Field::As() const {
-  if (!json().is_string()) Fail("must be a text");
-  const auto& text = json().get_ref<const std::string&>();
+  const std::string& text = Text();
   std::uint32_t bits = 0;
   const char* end = text.data() + text.size();
   if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
@@ -141,8 +144,7 @@ Color Field::As() const {
 }
 
 int Field::OneOf(std::initializer_list<std::string_view> names) const {
-  if (!json().is_string()) Fail("must be a text");
-  const auto* found = std::find(names.begin(), names.end(), json().get_ref<const std::string&>());
+  const auto* found = std::find(names.begin(), names.end(), Text());
   if (found == names.end()) Fail(fmt::format("must be one of {}", fmt::join(names, ", ")));
   return static_cast<int>(found - names.begin());
 }
@@ -181,8 +183,11 @@ Fields::Fields(Field object) : mObject(std::move(object)) {
 
 Field Fields::operator[](std::string_view name) {
   const auto& members = mObject.json().get_ref<const Json::object_t&>();
-  const auto found = std::find_if(members.begin(), members.end(),
-                                  [name](const auto& member) { return member.first == name; });
+  // Most names differ in length or in their first letter.
+  const auto found = std::find_if(members.begin(), members.end(), [name](const auto& member) {
+    const std::string& key = member.first;
+    return key.size() == name.size() && (name.empty() || key.front() == name.front()) && key == name;
+  });
   if (found == members.end()) return mObject.Member(name, nullptr);
   const auto member = static_cast<std::size_t>(found - members.begin());
   if (member < 64) {

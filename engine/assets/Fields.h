@@ -79,6 +79,8 @@ class Field {
   Field Member(std::string_view name, const Json* value) const;
   Field Below(const Json* value, Step step) const;
   Field ItemAt(std::size_t index) const;
+  // As<std::string>, without copying it.
+  const std::string& Text() const;
   std::pair<std::string_view, Field> MemberAt(std::size_t index) const;
   template <class Vector>
   Vector AsVector() const;
@@ -145,7 +147,7 @@ template <> Color Field::As() const;
 
 template <class Load>
 auto Field::Follow(Load load) const {
-  const auto name = As<std::string>();
+  const std::string& name = Text();
   try {
     return load(name);
   } catch (const AssetError& error) {

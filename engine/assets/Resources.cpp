@@ -8,22 +8,24 @@
 namespace jv {
 namespace {
 
-using Cache = std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>;
+// By type, then by path, which a lookup need not copy.
+using Cache = std::map<std::type_index, std::map<std::string, std::shared_ptr<void>, std::less<>>>;
 
 }  // namespace
 
 std::shared_ptr<void> Resources::Load(const std::type_info& type, const std::string& path,
                                       const std::function<std::shared_ptr<void>()>& load) {
-  Cache& cache = Immortal<Cache>();
-  const Cache::key_type key(type, path);
-  const auto found = cache.find(key);
-  return found != cache.end() ? found->second : cache.emplace(key, load()).first->second;
+  auto& loaded = Immortal<Cache>()[type];
+  const auto found = loaded.find(path);
+  return found != loaded.end() ? found->second : loaded.emplace(path, load()).first->second;
 }
 
 void Resources::UnloadUnused() {
   // Freeing a resource can leave those that it held unused.
-  while (std::erase_if(Immortal<Cache>(), [](const auto& entry) { return entry.second.use_count() == 1; }) >
-         0) {
+  for (bool freed = true; freed;) {
+    freed = false;
+    for (auto& [type, loaded] : Immortal<Cache>())
+      freed |= std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0;
   }
 }
 

@@ -14,8 +14,8 @@ SpritePtr Sprite::Load(const std::string& path) {
   const std::size_t slash = path.find('/');
   if (slash == std::string::npos)
     throw AssetError(fmt::format("name the sprite with its atlas, as in game/{}", path));
-  SpritePtr sprite =
-      Resources::Load<SpriteAtlas>("UI/" + path.substr(0, slash))->GetSprite(path.substr(slash + 1));
+  SpritePtr sprite = Resources::Load<SpriteAtlas>("UI/" + path.substr(0, slash))
+                         ->GetSprite(std::string_view(path).substr(slash + 1));
   if (!sprite) throw AssetError("there is no sprite " + path);
   return sprite;
 }
