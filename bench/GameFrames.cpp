@@ -56,25 +56,29 @@ void MeasureFrames(benchmark::State& state, Prepare prepare) {
   state.counters["screens_drawn"] = screens;
 }
 
-// The longest frame from the tap that opens a panel for the first time until the panel stands, and the most
-// pixels that one of them shades, in screens.
+// The longest frame from the tap that opens a panel for the first time until the panel stands, the most
+// pixels that one of them shades, in screens, and the most that one of them allocates.
 void WorstFrameOfOpening(benchmark::State& state, const Panel& panel) {
   EnterCompleteVillage();
   double screens = 0;
+  std::size_t allocations = 0;
   for ([[maybe_unused]] auto iteration : state) {
     std::chrono::duration<double> worst{};
     Pointer::Press(Player::Locate(panel.opener));
     Pointer::Release(Player::Locate(panel.opener));
     for (int frame = 0; frame < 120; ++frame) {
+      const std::size_t before = AllocationCount();
       const auto start = std::chrono::steady_clock::now();
       const DrawList& list = FrameAndDrawList();
       worst = std::max<std::chrono::duration<double>>(worst, std::chrono::steady_clock::now() - start);
+      allocations = std::max(allocations, AllocationCount() - before);
       screens = std::max(screens, ScreensDrawn(list, Screen::size()));
     }
     state.SetIterationTime(worst.count());
     TapAndSettle(panel.closer);
   }
   state.counters["screens_drawn"] = screens;
+  state.counters["allocs_worst"] = static_cast<double>(allocations);
 }
 
 const bool kOpeningsRegistered = [] {
