@@ -1,8 +1,6 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
-#include <glm/vector_relational.hpp>
-#include <iterator>
 
 namespace jv {
 
@@ -56,21 +54,18 @@ void DrawList::Cover(const Rect& pixels) {
   for (Batch& batch : mBatches) batch.paint.clip = Uncovered(batch.paint.clip, filled);
 }
 
-void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv,
-                       Pixel color) {
-  // The same test as rect.empty(), on each corner whole: the walk has mostly only just stored them, and
-  // their halves read apart would wait for those stores to finish.
-  if (color[3] == 0 || !glm::all(glm::lessThan(rect.min, rect.max))) return;
+void DrawList::AddCutQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv,
+                          Pixel color) {
+  if (color[3] == 0 || rect.empty()) return;
   const Rect bounds = toPixels.Bounds(rect);
   const Rect& clip = paint.clip;
   const bool within = bounds.min.x >= clip.min.x && bounds.min.y >= clip.min.y &&
                       bounds.max.x <= clip.max.x && bounds.max.y <= clip.max.y;
-  const bool upright = toPixels.x.y == 0 && toPixels.y.x == 0;
   if (!within) {
     if (bounds.Intersection(clip).empty()) return;
     // The card clips to whole pixels, rounded as here.
     const Rect shown = bounds.Intersection({glm::round(clip.min), glm::round(clip.max)});
-    if (shown != bounds && !shown.empty() && upright) {
+    if (shown != bounds && !shown.empty() && toPixels.x.y == 0 && toPixels.y.x == 0) {
       // Only the part within the clip, with the same texture coordinates at each pixel.
       const Vec2 a = toPixels.Inverse(shown.min);
       const Vec2 b = toPixels.Inverse(shown.max);
@@ -97,27 +92,16 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
 
 void DrawList::Append(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv,
                       Pixel color) {
-  // An upright quad's two other corners share their coordinates with these.
-  const bool upright = toPixels.x.y == 0 && toPixels.y.x == 0;
-  const Vec2 lowerLeft = toPixels(rect.min);
-  const Vec2 upperRight = toPixels(rect.max);
+  if (toPixels.x.y == 0 && toPixels.y.x == 0) {
+    return AppendUpright(paint, toPixels(rect.min), toPixels(rect.max), uv, color);
+  }
   Batch& batch = BatchFor(paint);
-  // Written in place rather than through AddTriangles: most of what a frame draws is quads.
   Vertex* vertices = mVertices.Extend(4);
-  vertices[0] = {lowerLeft, color, uv.min};
-  vertices[1] = {upright ? Vec2(upperRight.x, lowerLeft.y) : toPixels({rect.max.x, rect.min.y}),
-                 color,
-                 {uv.max.x, uv.min.y}};
-  vertices[2] = {upperRight, color, uv.max};
-  vertices[3] = {upright ? Vec2(lowerLeft.x, upperRight.y) : toPixels({rect.min.x, rect.max.y}),
-                 color,
-                 {uv.min.x, uv.max.y}};
-  // Each straight to its place: gathered first, they would be read back whole before they were written.
-  static constexpr int kTwoTriangles[] = {0, 1, 2, 0, 2, 3};
-  int* indices = mIndices.Extend(std::size(kTwoTriangles));
-  for (const int corner : kTwoTriangles) *indices++ = batch.vertexCount + corner;
-  batch.vertexCount += 4;
-  batch.indexCount += 6;
+  vertices[0] = {toPixels(rect.min), color, uv.min};
+  vertices[1] = {toPixels({rect.max.x, rect.min.y}), color, {uv.max.x, uv.min.y}};
+  vertices[2] = {toPixels(rect.max), color, uv.max};
+  vertices[3] = {toPixels({rect.min.x, rect.max.y}), color, {uv.min.x, uv.max.y}};
+  AppendIndices(batch);
 }
 
 DrawList::Batch& DrawList::NewBatch(const Paint& paint) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/ext/vector_uint4_sized.hpp>
+#include <glm/vector_relational.hpp>
 #include <span>
 #include <vector>
 
@@ -64,7 +65,22 @@ class DrawList {
   // every centre. Most are smaller, and cost no more than this test.
   bool MayCover(Vec2 size) const { return size.x > mPicture.max.x - 1 || size.y > mPicture.max.y - 1; }
   // Leaves out a quad that cannot be seen, and cuts an upright one to its clip.
-  void AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
+  void AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color) {
+    // Most quads are upright and lie within their clip: those are written at once from the two corners,
+    // which are their bounds as well. The same test as rect.empty(), on each corner whole: the walk has
+    // mostly only just stored them, and their halves read apart would wait for those stores to finish.
+    if (toPixels.x.y == 0 && toPixels.y.x == 0 && color[3] != 0 &&
+        glm::all(glm::lessThan(rect.min, rect.max))) {
+      const Vec2 lowerLeft = toPixels(rect.min);
+      const Vec2 upperRight = toPixels(rect.max);
+      const Rect& clip = paint.clip;
+      if (glm::all(glm::greaterThanEqual(glm::min(lowerLeft, upperRight), clip.min)) &&
+          glm::all(glm::lessThanEqual(glm::max(lowerLeft, upperRight), clip.max))) {
+        return AppendUpright(paint, lowerLeft, upperRight, uv, color);
+      }
+    }
+    AddCutQuad(paint, toPixels, rect, uv, color);
+  }
   void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
 
   std::span<const Vertex> vertices() const { return mVertices.used(); }
@@ -79,8 +95,35 @@ class DrawList {
     return mBatches.empty() || mBatches.back().paint != paint ? NewBatch(paint) : mBatches.back();
   }
   Batch& NewBatch(const Paint& paint);
+  // What AddQuad leaves for a quad that is turned, unseen or not wholly within its clip.
+  void AddCutQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
   // Adds the quad as it stands.
   void Append(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
+  // An upright quad's two other corners share their coordinates with these.
+  void AppendUpright(const Paint& paint, Vec2 lowerLeft, Vec2 upperRight, const Rect& uv, Pixel color) {
+    Batch& batch = BatchFor(paint);
+    // Written in place rather than through AddTriangles: most of what a frame draws is quads.
+    Vertex* vertices = mVertices.Extend(4);
+    vertices[0] = {lowerLeft, color, uv.min};
+    vertices[1] = {{upperRight.x, lowerLeft.y}, color, {uv.max.x, uv.min.y}};
+    vertices[2] = {upperRight, color, uv.max};
+    vertices[3] = {{lowerLeft.x, upperRight.y}, color, {uv.min.x, uv.max.y}};
+    AppendIndices(batch);
+  }
+  // A quad's two triangles, for the four vertices last added.
+  void AppendIndices(Batch& batch) {
+    // Each straight to its place: gathered first, they would be read back whole before they were written.
+    const int first = batch.vertexCount;
+    int* indices = mIndices.Extend(6);
+    indices[0] = first;
+    indices[1] = first + 1;
+    indices[2] = first + 2;
+    indices[3] = first;
+    indices[4] = first + 2;
+    indices[5] = first + 3;
+    batch.vertexCount += 4;
+    batch.indexCount += 6;
+  }
 
   // Memory that only grows. Its first `count` elements are the list's and the rest wait for later frames,
   // so that adding one is a store rather than a call.

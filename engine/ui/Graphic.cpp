@@ -14,11 +14,8 @@ void Graphic::DefaultToSize(Vec2 size) {
   if (place.sizeDelta == Vec2(0) && place.anchorMin == place.anchorMax) place.sizeDelta = size;
 }
 
-void Graphic::Cover(DrawList& list, const Affine& toPixels, const Rect& clip, const Rect& rect) {
-  if (toPixels.x.y != 0 || toPixels.y.x != 0 || rect.empty()) return;
-  // Upright, so that its size in pixels is its own scaled on each axis.
-  if (!list.MayCover(glm::abs(Vec2(toPixels.x.x, toPixels.y.y) * rect.size()))) return;
-  list.Cover(toPixels.Bounds(rect).Intersection(clip));
+void Graphic::CoverUpright(DrawList& list, const Affine& toPixels, const Rect& clip, const Rect& rect) {
+  if (!rect.empty()) list.Cover(toPixels.Bounds(rect).Intersection(clip));
 }
 
 }  // namespace jv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Visual.h"
 
 namespace jv {
@@ -25,9 +26,19 @@ class Graphic : public Visual {
   void DefaultToSize(Vec2 size);
   // Tells the list that an opaque fill of the rectangle is about to be drawn, so that what it hides can be
   // left out. Only an upright one hides whole pixels.
-  static void Cover(DrawList& list, const Affine& toPixels, const Rect& clip, const Rect& rect);
+  static void Cover(DrawList& list, const Affine& toPixels, const Rect& clip, const Rect& rect) {
+    // Upright, so that its size in pixels is its own scaled on each axis. Most fills are too small to hide
+    // anything, and leave here.
+    const bool upright = toPixels.x.y == 0 && toPixels.y.x == 0;
+    if (upright && list.MayCover(glm::abs(Vec2(toPixels.x.x, toPixels.y.y) * rect.size()))) {
+      CoverUpright(list, toPixels, clip, rect);
+    }
+  }
 
  private:
+  // The rest of Cover, for a fill that may hide something.
+  static void CoverUpright(DrawList& list, const Affine& toPixels, const Rect& clip, const Rect& rect);
+
   Color mColor;
   bool mTakesHits = false;
 };
