@@ -1,6 +1,9 @@
 #include "engine/animation/Ease.h"
 
+#include <array>
+#include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <utility>
 
 #include "engine/assets/Fields.h"
 
@@ -18,7 +21,7 @@ float BounceOut(float t) {
 }
 
 // The "in" form. The other two are made by mirroring it.
-float In(Family family, float t) {
+inline float In(Family family, float t) {
   switch (family) {
     case Family::Sine:
       return 1 - std::cos(t * glm::half_pi<float>());
@@ -38,17 +41,30 @@ float In(Family family, float t) {
   return t;
 }
 
+using Curve = float (*)(float);
+
+// In, out, or in at first and out at last.
+template <Family F, int Form>
+float Shaped(float t) {
+  if constexpr (Form == 0) return In(F, t);
+  if constexpr (Form == 1) return 1 - In(F, 1 - t);
+  return t < 0.5f ? In(F, 2 * t) / 2 : 1 - In(F, 2 - 2 * t) / 2;
+}
+
+// Each curve a function of its own, so that a tween's step finds its curve at once.
+template <std::size_t... I>
+constexpr std::array<Curve, sizeof...(I) + 1> Curves(std::index_sequence<I...>) {
+  return {[](float t) { return t; }, &Shaped<static_cast<Family>(I / 3), I % 3>...};
+}
+
+constexpr auto kCurves = Curves(std::make_index_sequence<static_cast<std::size_t>(Ease::InOutBounce)>());
+
 }  // namespace
 
 float Evaluate(Ease ease, float progress) {
   if (progress <= 0) return 0;
   if (progress >= 1) return 1;
-  if (ease == Ease::Linear) return progress;
-  const int index = static_cast<int>(ease) - 1;
-  const auto family = static_cast<Family>(index / 3);
-  if (index % 3 == 0) return In(family, progress);
-  if (index % 3 == 1) return 1 - In(family, 1 - progress);
-  return progress < 0.5f ? In(family, 2 * progress) / 2 : 1 - In(family, 2 - 2 * progress) / 2;
+  return kCurves[static_cast<std::size_t>(ease)](progress);
 }
 
 Ease ReadEase(const Field& field) {
