@@ -1,6 +1,8 @@
 #include "engine/scene/ComponentType.h"
 
-#include <map>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/Immortal.h"
 #include "engine/scene/World.h"
@@ -8,7 +10,12 @@
 namespace jv {
 namespace {
 
-using Factories = std::map<std::string, ComponentRegistry::Factory, std::less<>>;
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
+using Factories = std::unordered_map<std::string, ComponentRegistry::Factory, NameHash, std::equal_to<>>;
 
 }  // namespace
 

@@ -65,6 +65,17 @@ Json Resolve(const Field& node) {
   return resolved;
 }
 
+std::size_t CountComponents(const Json& node) {
+  if (!node.is_object()) return 0;
+  std::size_t count = 0;
+  if (const auto components = node.find("components"); components != node.end() && components->is_object())
+    count += components->size();
+  if (const auto children = node.find("children"); children != node.end() && children->is_array()) {
+    for (const Json& child : *children) count += CountComponents(child);
+  }
+  return count;
+}
+
 }  // namespace
 
 std::shared_ptr<Template> Template::LoadResource(const std::string& file) {
@@ -81,6 +92,7 @@ std::shared_ptr<Template> Template::LoadResource(const std::string& file) {
   }
   auto loaded = std::make_shared<Template>();
   loaded->mFile = file;
+  for (const Json& node : *nodes) loaded->mComponents += CountComponents(node);
   loaded->mNodes = std::move(nodes);
   return loaded;
 }

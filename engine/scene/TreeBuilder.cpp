@@ -38,6 +38,7 @@ void ReadTransform(Fields& fields, Transform& transform) {
 }  // namespace
 
 TreeBuilder::TreeBuilder(std::shared_ptr<const Template> source, Node& parent) : mSource(std::move(source)) {
+  mComponents.reserve(mSource->components());
   try {
     for (const Json& description : mSource->nodes()) {
       mTops.push_back(&parent.CreateChild({}));
