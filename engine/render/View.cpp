@@ -27,8 +27,12 @@ constexpr std::size_t kComponentsAhead = 4;
 
 void PrefetchList(const Node& node) { __builtin_prefetch(node.components().data()); }
 
+// With the line after it, where a visual's own fields go on: an image's sprite lies there.
 void PrefetchComponent(const Node& node) {
-  if (!node.components().empty()) Prefetch(*node.components().front());
+  if (node.components().empty()) return;
+  const auto* component = reinterpret_cast<const char*>(node.components().front().get());
+  __builtin_prefetch(component);
+  __builtin_prefetch(component + kCacheLine);
 }
 
 template <class Use>
