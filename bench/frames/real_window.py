@@ -38,12 +38,14 @@ import tempfile
 import time
 from pathlib import Path
 
+# The display that the start-up benchmark opens: the same desktop's size, started the same way.
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "startup"))
+from first_frame import start_display  # noqa: E402
+
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
 GAME = ROOT / "build" / "release" / "jade-village"
 PLAYTEST = ROOT / "build" / "release" / "playtest"
-# A desktop's display, as bench/startup/first_frame.py uses.
-SCREEN = "1280x1024x24"
 # The splash draws its picture as a quad or two; the village draws hundreds of triangles.
 VILLAGE_TRIANGLES = 40
 # How long the village stands before the first tap, and each panel after its tap or its closing.
@@ -65,21 +67,6 @@ def complete_village():
     for day in (today, today + datetime.timedelta(days=1)):
         save[day.isoformat()] = 1
     return json.dumps(save)
-
-
-def start_display():
-    read, write = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", SCREEN, "-nolisten", "tcp", "-br"],
-        pass_fds=[write],
-        stderr=subprocess.DEVNULL,
-    )
-    os.close(write)
-    with os.fdopen(read) as answer:
-        number = answer.readline().strip()
-    if not number:
-        sys.exit("Xvfb did not start")
-    return server, f":{number}"
 
 
 def xdotool(display, *arguments):
