@@ -183,11 +183,8 @@ Fields::Fields(Field object) : mObject(std::move(object)) {
 
 Field Fields::operator[](std::string_view name) {
   const auto& members = mObject.json().get_ref<const Json::object_t&>();
-  // Most names differ in length or in their first letter.
-  const auto found = std::find_if(members.begin(), members.end(), [name](const auto& member) {
-    const std::string& key = member.first;
-    return key.size() == name.size() && (name.empty() || key.front() == name.front()) && key == name;
-  });
+  const auto found = std::find_if(members.begin(), members.end(),
+                                  [name](const auto& member) { return member.first == name; });
   if (found == members.end()) return mObject.Member(name, nullptr);
   const auto member = static_cast<std::size_t>(found - members.begin());
   if (member < 64) {
