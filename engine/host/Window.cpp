@@ -34,6 +34,8 @@ constexpr float kTallestShape = 9.0f / 21.0f;
 // Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.92f;
 constexpr int kLargeBlock = 512 * 1024;
+// Comfortably more than the graphics driver frees and takes again in a frame.
+constexpr int kKeptFreeMemory = 16 * 1024 * 1024;
 constexpr const char* kIcon = "textures/icon.png";
 constexpr const char* kSurround = "window/surround";
 
@@ -188,6 +190,10 @@ class Window {
 int RunInWindow(const std::string& title, const Callback& start, const std::string& dataSubfolder) {
   // Left to itself, the allocator would keep the memory of every decoded picture and every freed texture.
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  // Setting that also leaves the allocator giving back any free top of its heap over 128 KiB. A software
+  // driver's frame frees more than that, and each frame would then fault it in again: a millisecond of a
+  // frame of four.
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
   try {
     Window window(title);
     if (!dataSubfolder.empty()) DataFolder::Open(DataFolder::Path() / dataSubfolder);
