@@ -1,8 +1,9 @@
-// Loaded into the game with LD_PRELOAD, it writes a line to the file that JV_FRAME_LOG names for each time
-// the main thread wakes from a wait outside a present, as the frame loop's, "w END", and for each present, "p
-// END TRIANGLES BEAT": the triangles drawn since the present before, and the nanoseconds that the present
-// spent waiting for the display's beat, as SDL does where the driver cannot wait for it. END is the monotonic
-// clock in nanoseconds as the call returns. It changes nothing that the game does.
+// Loaded into the game with LD_PRELOAD, it writes a line to the file that JV_FRAME_LOG names for each wait of
+// the main thread outside a present, as the frame loop's, "s BEGIN" as it falls asleep and "w END" as it wakes,
+// and for each present, "p END TRIANGLES BEAT": the triangles drawn since the present before, and the
+// nanoseconds that the present spent waiting for the display's beat, as SDL does where the driver cannot wait
+// for it. BEGIN and END are the monotonic clock in nanoseconds as the call starts and returns. It changes
+// nothing that the game does.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -62,12 +63,13 @@ int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
 int nanosleep(const struct timespec* duration, struct timespec* left) {
   if (gettid() != getpid()) return sSleep(duration, left);
   const long long begun = Now();
+  char line[32];
+  if (!sPresenting) Write(line, snprintf(line, sizeof line, "s %lld\n", begun));
   const int result = sSleep(duration, left);
   const long long end = Now();
   if (sPresenting) {
     sBeat += end - begun;
   } else {
-    char line[32];
     Write(line, snprintf(line, sizeof line, "w %lld\n", end));
   }
   return result;

@@ -10,10 +10,11 @@ at level 6, the guide done, the day's gift taken, plenty of food), lets the spla
 taps the labour, building and technology buttons with a real pointer, one after the other, closing each.
 
 The game records its own frames, unchanged: a small library that the script builds and preloads logs the time of
-each present, how long the graphics library waited inside it for the display's beat, and the triangles drawn. A
-frame's work is the time from the end of the frame loop's wait, or from the present before it, to the end of its
-present, without that beat; its gap is the time since the picture before. The splash ends at the first picture with
-as many triangles as a village.
+each present and of each wait of the frame loop, how long the graphics library waited inside a present for the
+display's beat, and the triangles drawn. A frame's work is the time from the end of the frame loop's wait, or from
+the end of the frame before, to the start of its next wait, without that beat, so that what the loop does after its
+present counts too; its gap is the time between its picture and the one before. The splash ends at the first
+picture with as many triangles as a village.
 
 For each program it prints the usual frame after the splash (the median of the village standing before the first
 tap), and as ratios to it, the frame that brings the village, the worst frame after the splash, the worst while the
@@ -101,17 +102,34 @@ def now_text():
 def read_frames(log):
     """Each picture's end in seconds of the monotonic clock, its frame's work and gap in milliseconds, and its
     triangles."""
-    frames, start, last = [], 0, None
+    frames, woken, begun, shown_before, picture = [], 0, 0, None, None
+
+    def end_frame(end):
+        nonlocal begun, shown_before, picture
+        if picture:
+            shown, start, triangles, beat = picture
+            frames.append((shown / 1e9, (end - start - beat) / 1e6, (shown - shown_before) / 1e6, triangles))
+            shown_before = shown
+        picture = None
+        begun = end
+
     for line in log.read_text().splitlines():
-        values = [int(value) for value in line.split()[1:]]
-        if line[0] == "w":
-            start = values[0]
-        elif last is not None:
-            end, triangles, beat = values
-            frames.append((end / 1e9, (end - max(start, last) - beat) / 1e6, (end - last) / 1e6, triangles))
-            last = end
+        kind, *values = line.split()
+        values = [int(value) for value in values]
+        if kind == "s":
+            end_frame(values[0])
+        elif kind == "w":
+            woken = values[0]
         else:
-            last = values[0]
+            shown, triangles, beat = values
+            # With no wait since the picture before, its frame ended with that picture.
+            if picture:
+                end_frame(picture[0])
+            if shown_before is None:
+                # The first picture only marks where the gaps begin.
+                shown_before = begun = shown
+            else:
+                picture = (shown, max(woken, begun), triangles, beat)
     return frames
 
 
