@@ -47,7 +47,8 @@ class Texture {
   // file.
   void* Prepare(float blur) const;
 
-  // Sends the card the next strip of a picture that has been decoded, if there is one.
+  // Once a frame: sends the card the next strip of a picture that has been decoded, if there is one, and
+  // destroys about as many pixels of the card's copies of textures that are gone.
   static void UploadAhead();
 
   Vec2 mSize{0};

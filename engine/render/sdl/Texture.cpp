@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Fields.h"
@@ -18,10 +19,31 @@ namespace {
 // the memory, and the full ones would shimmer, since there are no mipmaps.
 constexpr int kWidestSmallScreen = 640;
 
+// The card takes about this many pixels of a texture a frame, and gives back as many of those no longer used.
 constexpr int kPixelsPerStrip = 512 * 1024;
 
 // The loaded textures that may not be wholly on the card yet.
 using Arriving = std::vector<std::weak_ptr<Texture>>;
+// The card's copies of textures that are gone, destroyed over the frames ahead: destroying a large one takes
+// a millisecond, and a scene that is replaced gives back several at once, in a frame that has much else to
+// do.
+struct Retired {
+  // From the frames before, to be destroyed a strip's worth a frame.
+  std::vector<sdl::Handle<SDL_Texture>> due;
+  // From this frame, which they wait out.
+  std::vector<sdl::Handle<SDL_Texture>> fresh;
+};
+
+void DestroySomeRetired() {
+  Retired& retired = Immortal<Retired>();
+  for (int pixels = 0; !retired.due.empty() && pixels < kPixelsPerStrip; retired.due.pop_back()) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(retired.due.back().get(), nullptr, nullptr, &width, &height);
+    pixels += width * height;
+  }
+  std::ranges::move(retired.fresh, std::back_inserter(retired.due));
+  retired.fresh.clear();
+}
 
 }  // namespace
 
@@ -64,7 +86,15 @@ struct Texture::OnCard {
 
 Texture::Texture() : mOnCard(std::make_unique<OnCard>()) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+  if (!sdl::HasRenderer()) return;
+  // Freeing a large picture takes a millisecond.
+  if (mPixels.pixels.size() >= kPixelsPerStrip)
+    sdl::QueueForPictures(std::packaged_task<void()>([freed = std::move(mPixels)] {}));
+  for (sdl::Handle<SDL_Texture>* copy : {&mOnCard->sharp, &mOnCard->blurred}) {
+    if (*copy) Immortal<Retired>().fresh.push_back(std::move(*copy));
+  }
+}
 
 std::shared_ptr<Texture> Texture::LoadResource(const std::string& path) {
   const std::string name = "textures/" + path;
@@ -134,6 +164,7 @@ void* Texture::Prepare(float blur) const {
 }
 
 void Texture::UploadAhead() {
+  DestroySomeRetired();
   Arriving& arriving = Immortal<Arriving>();
   for (auto entry = arriving.begin(); entry != arriving.end();) {
     const std::shared_ptr<Texture> texture = entry->lock();
