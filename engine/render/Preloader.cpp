@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace jv {
@@ -37,8 +38,11 @@ void Preloader::OnFrame() {
   // The first frame is the one that a player waits for.
   if (std::exchange(mFirstFrame, false)) return;
   if (mNext == 0) {
-    // The first text drawn would otherwise send the whole glyph atlas to the card in one frame.
+    // The first text drawn would otherwise send the whole glyph atlas to the card in one frame, and open the
+    // typeface's two weights.
     GlyphAtlas::texture();
+    Font::Get(false);
+    Font::Get(true);
     Renderer::PrepareForPlainColours();
   }
   if (mNext == pictures.size() + layouts.size() + skeletons.size() + sounds.size()) return;

@@ -14,8 +14,8 @@ namespace jv {
 // after the first frame, and loads one entry a frame, so that neither waits for it: the pictures first, in
 // the order listed, so that what is shown first reaches the card first, then the layouts, the skeletons and
 // the sounds. It makes the glyph atlas first, so that the first text drawn does not send it to the card
-// whole, and has the driver prepare to draw plain colours. Put it on a node that outlives the scene, as a
-// splash's must.
+// whole, opens the typeface, and has the driver prepare to draw plain colours. Put it on a node that outlives
+// the scene, as a splash's must.
 //
 //     "Preloader": {"pictures": ["UI/game", "village/map"], "layouts": ["scenes/MainScene"],
 //                   "skeletons": ["village/clouds"], "sounds": ["audio/village"]}
