@@ -80,7 +80,7 @@ void NotEnoughPanel::OnClickBuy() {
       GameManager::AddFoodCount(pack.Count);
     }
   };
-  BuyPack(pack, offer.productId, answered);
+  BuyPack(pack, offer.productId, Asker::ShortagePopup, answered);
 }
 
 }  // namespace jv

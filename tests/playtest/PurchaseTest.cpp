@@ -95,16 +95,29 @@ TEST_F(PurchaseTest, LeavingDuringTheFoodsFlightLosesNothingAndPaysNothingTwice)
   }
 }
 
-TEST_F(PurchaseTest, AnAnswerAfterARestartPaysItsPackOnce) {
-  for (const StoreTemplate* pack : {&jade, &food}) {
+TEST_F(PurchaseTest, AnAnswerAfterARestartPaysItsPackOnceAndIsReportedOnlyForTheStore) {
+  // Where the pack was asked for, and whether its answer is reported: the shortage popup reports none.
+  struct Asking {
+    const StoreTemplate* pack;
+    const char* script;
+    int reports;
+  };
+  const Asking askings[] = {
+      {&jade, "tap TokenBox/jadeBg\nwait 1\ntap jadeGrid/item03", 1},
+      {&food, "tap TokenBox/jadeBg\nwait 1\ntap foodGrid/item01", 1},
+      {&food, "tap workBtn\nwait 1.5\ntap startBtn\nwait 1\ntap NotEnoughPanel/buy", 0},
+  };
+  for (const Asking& asking : askings) {
+    SCOPED_TRACE(asking.script);
     GiveVeteranSave(R"({"jade": 0, "FoodCount": 0})");
-    CallsInStore(fmt::format("tap {}Grid/item{}\ncrash", pack->key.substr(0, 4), pack->key.substr(4)));
+    Calls(asking.script + std::string("\ncrash"));
     const std::string answer = "answer callback_completeTransaction receipt\nwait 1\n";
     const Run late = Play(answer + answer + "expect shown WaittingDialog = false\ncrash");
     Play(answer);
-    EXPECT_EQ(Saved(pack->key.starts_with("jade") ? "jade" : "FoodCount"), std::to_string(pack->Count));
-    EXPECT_EQ(Saved(pack->iapID), "1");
-    EXPECT_EQ(std::ranges::count(late.answers, "java UBridge." + Purchase(*pack, "True")), 1);
+    const StoreTemplate& pack = *asking.pack;
+    EXPECT_EQ(Saved(pack.key.starts_with("jade") ? "jade" : "FoodCount"), std::to_string(pack.Count));
+    EXPECT_EQ(Saved(pack.iapID), "1");
+    EXPECT_EQ(std::ranges::count(late.answers, "java UBridge." + Purchase(pack, "True")), asking.reports);
   }
 }
 

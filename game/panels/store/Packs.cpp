@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
 #include "framework/audio/SampleSound2D.h"
 #include "game/core/GameApplication.h"
 #include "game/core/GameManager.h"
@@ -12,6 +13,9 @@ namespace jv {
 namespace {
 
 constexpr const char* kBoughtJadeSound = "2005";
+// Whether the store asked for the purchase that is still unanswered. Saves that lack it come from a time when
+// only the store's answers were heard after a restart.
+constexpr const char* kStoreAskedKey = "LastIapAskedByStore";
 
 }  // namespace
 
@@ -21,11 +25,14 @@ std::shared_ptr<const IapProduct> ProductOf(const StoreTemplate& pack) {
   return found == products.end() ? nullptr : found->second;
 }
 
-void BuyPack(const StoreTemplate& pack, const std::string& productId, KwTypes::PurchaseCompletion answered) {
+void BuyPack(const StoreTemplate& pack, const std::string& productId, Asker asker,
+             KwTypes::PurchaseCompletion answered) {
   KwApplication& application = GameApplication::Instance();
   application.SetKeyValue2NativeCode("goldNum", std::to_string(pack.Count));
   application.SetKeyValue2NativeCode("goldID", pack.iapID);
   application.SetKeyValue2NativeCode("goldPrice", pack.Price);
+  // Saved together with the request, which the facade saves before it asks.
+  Preferences::SetInt(kStoreAskedKey, asker == Asker::Store ? 1 : 0);
   application.IapBuy(productId, std::move(answered));
 }
 
@@ -39,7 +46,8 @@ void DeliverUnfinishedPurchase(bool ok, const std::string& productId, const std:
   } else if (ok && pack != packs.end()) {
     GameManager::AddFoodCount((*pack)->Count);
   }
-  GameManager::Track("UEvent_Purchase", {{"Type", productId}, {"result", ok}});
+  if (Preferences::GetInt(kStoreAskedKey, 1) == 1)
+    GameManager::Track("UEvent_Purchase", {{"Type", productId}, {"result", ok}});
 }
 
 void DeliverJade(const StoreTemplate& pack, Node* from) {

@@ -53,7 +53,7 @@ void StorePanel::OnClickStoreItem(StoreItem& item) {
     }
     GameManager::Track("UEvent_Purchase", {{"Type", iapID}, {"result", ok}});
   };
-  BuyPack(*item.storeTem, item.iapProduct->productId(), answered);
+  BuyPack(*item.storeTem, item.iapProduct->productId(), Asker::Store, answered);
 }
 
 void StorePanel::Close() {
