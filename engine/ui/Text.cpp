@@ -122,9 +122,11 @@ void Text::LayOut(const Conditions& conditions) {
   for (const TextLine& line : *lines) {
     float pen = (rect.min.x + (rect.size().x - line.width * size) * before.x) * scale;
     for (const char32_t character : line.characters) {
+      const CharacterBox box = BoxOf(character, Font::Get(mBold), line.chinese);
+      const float start = pen + box.inset * size * scale;
       const float steps = Font::IsWide(character) ? 1 : kShiftsPerPixel;
-      const Vec2 corner(std::floor(pen + 0.5f / steps), std::round(baseline));
-      const float shift = std::max(std::round((pen - corner.x) * steps), 0.0f) / steps;
+      const Vec2 corner(std::floor(start + 0.5f / steps), std::round(baseline));
+      const float shift = std::max(std::round((start - corner.x) * steps), 0.0f) / steps;
       const auto place = [&](std::vector<GlyphAtlas::Glyph>& glyphs, float outline) {
         const GlyphAtlas::Glyph glyph = GlyphAtlas::Get({character, mBold, pixelSize, shift, outline});
         if (!glyph.box.empty())
@@ -132,7 +134,7 @@ void Text::LayOut(const Conditions& conditions) {
       };
       place(mGlyphs, 0);
       if (mOutline) place(mOutlineGlyphs, kOutlineWidth * pixelSize);
-      pen += Font::Get(mBold).Advance(character) * size * scale;
+      pen += box.advance * size * scale;
     }
     baseline -= Font::kLineHeight * mLineSpacing * size * scale;
   }

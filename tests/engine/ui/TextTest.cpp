@@ -65,6 +65,30 @@ TEST_F(TextTest, IsAlignedWrappedAndShrunkInItsRectangle) {
   EXPECT_EQ(log.RequireComponent<Text>().preferredHeight(), 75);
 }
 
+TEST_F(TextTest, SetsQuotationMarksInChineseTextsInTheBoxOfAChineseCharacter) {
+  constexpr float kSize = 40;
+  const auto ink = [this](const std::string& text, const char* align) {
+    Put(R"({"size": [300, 100], "components": {"Text": {"size": 40, "align": ")" + std::string(align) +
+        R"(", "text": ")" + text + R"("}}})")
+        .Destroy();
+    const Rect drawn = Ink();
+    RunFrames();
+    return drawn;
+  };
+  // Where the ink ends, in font sizes from the start of the line.
+  const auto end = [&](const std::string& text) { return (ink(text, "left").max.x + 150) / kSize; };
+  // An opening mark at the right of its box, a closing one at its left.
+  EXPECT_NEAR(end("田“"), 2, 0.1);
+  EXPECT_NEAR(end("田‘"), 2, 0.15);
+  EXPECT_NEAR(end("”田"), end("田田"), 0.03);
+  EXPECT_NEAR(end("’田"), end("田田"), 0.03);
+  // The line is measured as it is drawn, so that it is centred.
+  EXPECT_NEAR(ink("“田”", "center").center().x / kSize, 0, 0.05);
+  // A Latin text keeps the narrow marks, also with an ideographic space in it.
+  Font& font = Font::Get(false);
+  EXPECT_LT(end("\u3000a“"), font.Advance(U'\u3000') + font.Advance(U'a') + font.Advance(U'“') + 0.02f);
+}
+
 TEST_F(TextTest, ItsOutlineCanBeHiddenRecolouredOrGiven) {
   Node& label = Put(R"({"components": {"Text": {"size": 40, "text": "田", "outline": "#ffffff"}}})");
   Text& text = label.RequireComponent<Text>();
