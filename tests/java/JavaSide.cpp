@@ -37,6 +37,8 @@ void JavaSide::SetResult(const std::string& method, const std::optional<std::str
   mRecorder.CallStatic("setResult", {method, result});
 }
 
+void JavaSide::SetThrowing(const std::string& method) const { mRecorder.CallStatic("setThrowing", {method}); }
+
 void JavaSide::Send(const std::string& node, const std::string& method,
                     const std::optional<std::string>& text) const {
   mRecorder.CallStatic("send", {node, method, text});

@@ -20,6 +20,8 @@ class JavaSide {
   void PrintCalls() const;
   // What a method such as "UBridge.GetChannel" returns from now on; a boolean is "true" or "false".
   void SetResult(const std::string& method, const std::optional<std::string>& result) const;
+  // From now on each call of the method is recorded, and then throws in Java.
+  void SetThrowing(const std::string& method) const;
   // Has a Java thread send the message. It arrives in the next frame.
   void Send(const std::string& node, const std::string& method,
             const std::optional<std::string>& text = {}) const;

@@ -49,9 +49,14 @@ GameTest::Run GameTest::Try(const std::string& script, const std::string& option
   mFiles.Write("script", script);
   const std::filesystem::path driver =
       std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
+  const std::string injection =
+      unopenable.empty()
+          ? ""
+          : fmt::format("strace -f -qq -o /dev/null -e trace=openat -e inject=openat:error=EMFILE -P '{}' ",
+                        (driver.parent_path() / "assets" / unopenable).string());
   const std::string command =
-      fmt::format("cd '{}' && '{}' --data '{}' {} <script >answers 2>log", mFiles.path().string(),
-                  driver.string(), data.path().string(), options);
+      fmt::format("cd '{}' && {}'{}' --data '{}' {} <script >answers 2>log", mFiles.path().string(),
+                  injection, driver.string(), data.path().string(), options);
   const int outcome = std::system(command.c_str());
   Run run{.status = WIFEXITED(outcome) ? WEXITSTATUS(outcome) : -1, .log = mFiles.Read("log")};
   std::istringstream answers(mFiles.Read("answers"));

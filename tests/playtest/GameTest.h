@@ -38,6 +38,8 @@ class GameTest : public testing::Test {
   Run Try(const std::string& script, const std::string& options = {}) const;
 
   std::string program = "playtest";
+  // A shipped asset that every run fails to open, as if no file handle were left; none when empty.
+  std::string unopenable;
   TempFolder data;
 
  private:

@@ -173,6 +173,25 @@ TEST_F(PlayerPanelsTest, AGiftTakenUnderAClockAYearAheadIsDueAtTheNextMidnightOf
   EXPECT_EQ(run.Logged("due at midnight"), 1);
 }
 
+TEST_F(PlayerPanelsTest, AGiftWhoseJadeCannotFlyIsPaidAndClaimedOnce) {
+  GiveVeteranSave(R"({"2026-03-05": 0, "jade": 0})");
+  unopenable = "prefabs/Effect/Fly/jade.json";
+  // An impatient player's taps, all in one frame.
+  const Run taps = Try("wait 4\njab SignPanel/get\njab SignPanel/get\njab SignPanel/get\nwait 1");
+  EXPECT_EQ(taps.Logged("SignPanel: prefabs/Effect/Fly/jade.json: the asset cannot be read"), 1) << taps.log;
+  EXPECT_EQ(Saved("jade"), "100");
+  EXPECT_EQ(Saved("__signin__times__"), "1");
+  unopenable.clear();
+  PlayInVillage(R"(
+    expect pref jade = 100
+    tap homeSet
+    wait 1
+    tap signBtn
+    wait 1.5
+    expect shown SignPanel/get = false
+    expect shown item01/getted = true)");
+}
+
 TEST_F(PlayerPanelsTest, AGiftThatFallsDueUnderTheHomeMenuOpensOnePopup) {
   GiveVeteranSave();
   PlayInVillage(R"(

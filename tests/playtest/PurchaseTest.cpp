@@ -62,6 +62,38 @@ TEST_F(PurchaseTest, JadeIsSavedAtTheAnswerAndOnlyOnce) {
   EXPECT_EQ(Saved("jade"), std::to_string(jade.Count));
 }
 
+TEST_F(PurchaseTest, WhatGoesWithAPaymentCannotUndoIt) {
+  const struct {
+    const char* unopenable;
+    const char* script;
+    const char* logged;
+  } cases[] = {
+      {"prefabs/Effect/Fly/jade.json", "", "prefabs/Effect/Fly/jade.json: the asset cannot be read"},
+      {"", "throw UBridge.AnalyticsCustom", "UBridge.AnalyticsCustom is told to fail"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.logged);
+    GiveVeteranSave(R"({"jade": 0})");
+    unopenable = each.unopenable;
+    const Run run = Try(fmt::format(R"(
+      wait 4
+      {}
+      tap TokenBox/jadeBg
+      wait 1
+      tap jadeGrid/item03
+      wait 1
+      answer callback_completeTransaction receipt
+      wait 0.1)",
+                                    each.script));
+    EXPECT_GE(run.Logged(each.logged), 1) << run.log;
+    EXPECT_EQ(Saved("jade"), std::to_string(jade.Count));
+    EXPECT_EQ(Saved("LastIapProductIdentifier"), "");
+    EXPECT_EQ(Saved(jade.iapID), "1");
+    const auto reported = [&](const std::string& line) { return line.ends_with(Purchase(jade, "True")); };
+    EXPECT_EQ(std::ranges::count_if(run.answers, reported), 1);
+  }
+}
+
 TEST_F(PurchaseTest, FoodIsCreditedWhenItLandsAndInputIsOffUntilThen) {
   const auto calls = CallsInStore(fmt::format(R"(
     tap foodGrid/item01

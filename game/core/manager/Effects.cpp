@@ -1,4 +1,5 @@
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Faults.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -17,12 +18,12 @@ constexpr float kFlyEffectSeconds = 2;
 void GameManager::PlayFlyEffect(const std::string& path, Node& start, Node& target,
                                 std::function<void()> callback) {
   Node* effect = nullptr;
-  try {
-    effect = &World::Instantiate(path);
-  } catch (const std::exception&) {
-    // A broken effect must not cost the player what it was to carry.
+  // Effects fly in the middle of payments, which a template that cannot be read must not cut short; nor may
+  // it cost the player what it was to carry.
+  Faults::Guard(&start, [&] { effect = &World::Instantiate(path); });
+  if (!effect) {
     if (callback) callback();
-    throw;
+    return;
   }
   const auto arrive = RewardInFlight::Carry(*effect, std::move(callback));
   effect->Destroy(kFlyEffectSeconds);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Faults.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -32,12 +33,13 @@ void SwitchAdsOff() {
 
 }  // namespace
 
+// Reports go out in the middle of payments, which one that fails must not undo.
 void GameManager::Track(const std::string& eventName) {
-  GameApplication::Instance().AnalyticsCustom(eventName);
+  Faults::Guard(nullptr, [&] { GameApplication::Instance().AnalyticsCustom(eventName); });
 }
 
 void GameManager::Track(const std::string& eventName, const AnalyticsParameters& parameters) {
-  GameApplication::Instance().AnalyticsCustom(eventName, parameters);
+  Faults::Guard(nullptr, [&] { GameApplication::Instance().AnalyticsCustom(eventName, parameters); });
 }
 
 void GameManager::CoinChangeUEvent(CoinChangeType source, int count, bool isAdd) {

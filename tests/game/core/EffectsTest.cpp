@@ -1,5 +1,4 @@
 #include "engine/animation/ParticleSystem.h"
-#include "engine/assets/AssetError.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameManager.h"
 #include "tests/support/EngineTest.h"
@@ -40,8 +39,11 @@ TEST_F(EffectsTest, AFlightCreditsOnArrivalAndThenGoes) {
 }
 
 TEST_F(EffectsTest, AFlightThatCannotStartOrArriveStillCredits) {
-  EXPECT_THROW(Fly("missing"), AssetError);
+  // The payment that it decorates goes on.
+  Fly("missing");
   EXPECT_EQ(credits, 1);
+  EXPECT_EQ(Logged("exception in start: prefabs/missing.json"), 1);
+  expectedFaults = 1;
   Fly("fly");
   target.Destroy();
   RunFor(2.1);

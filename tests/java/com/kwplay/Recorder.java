@@ -7,8 +7,10 @@ import java.nio.charset.StandardCharsets;
 import java.util.ArrayDeque;
 import java.util.Arrays;
 import java.util.HashMap;
+import java.util.HashSet;
 import java.util.Map;
 import java.util.Queue;
+import java.util.Set;
 import java.util.stream.Collectors;
 import jv.Engine;
 
@@ -16,6 +18,7 @@ import jv.Engine;
 public final class Recorder {
   private static final Queue<String> calls = new ArrayDeque<>();
   private static final Map<String, String> results = new HashMap<>();
+  private static final Set<String> throwing = new HashSet<>();
   private static PrintStream echo;
 
   static {
@@ -32,6 +35,7 @@ public final class Recorder {
     } else {
       calls.add(call);
     }
+    if (throwing.contains(method)) throw new IllegalStateException(method + " is told to fail");
     return results.get(method);
   }
 
@@ -47,6 +51,11 @@ public final class Recorder {
 
   public static void setResult(String method, String result) {
     results.put(method, result);
+  }
+
+  /** From now on, each call of the method is recorded and then throws. */
+  public static void setThrowing(String method) {
+    throwing.add(method);
   }
 
   /** Sends a message as Android does, from a thread that is not the engine's, and waits until it is sent. */

@@ -25,6 +25,10 @@ int main(int argc, char** argv) try {
     // A message arrives with the next frame.
     Player::Frame();
   });
+  playtest.AddCommand("throw", [&](std::string_view method) {
+    if (method.empty()) throw std::runtime_error("write it as: throw CLASS.METHOD");
+    java.SetThrowing(std::string(method));
+  });
   return playtest.Run(argc, argv);
 } catch (const std::exception& error) {
   jv::Log::Error("{}", error.what());
