@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -40,7 +43,18 @@ struct Store {
   bool changed = false;
 };
 
-int sOpenBatches = 0;
+// How to put the store back as it was when a batch began.
+struct Undo {
+  // The value of each key before the batch first changed it; none for a key that was absent.
+  std::map<std::string, std::optional<Value>, std::less<>> before;
+  // Those of them whose values were still as the file gave them.
+  Keys loaded;
+  // Whether the store had unsaved changes then.
+  bool changed = false;
+};
+
+// One for each open batch, the outermost first.
+std::vector<Undo>& OpenBatches() { return Immortal<std::vector<Undo>>(); }
 
 std::optional<Store>& Slot() { return Immortal<std::optional<Store>>(); }
 
@@ -68,9 +82,43 @@ const Type* FindTyped(std::string_view key) {
   return typed;
 }
 
+// Keeps the value that the key has before the innermost batch first changes it.
+void Remember(std::string_view key, const Value* old) {
+  if (OpenBatches().empty()) return;
+  Undo& undo = OpenBatches().back();
+  if (undo.before.contains(key)) return;
+  if (undo.before.empty()) undo.changed = TheStore().changed;
+  undo.before.emplace(key, old ? std::optional(*old) : std::nullopt);
+  if (TheStore().loadedKeys.contains(key)) undo.loaded.emplace(key);
+}
+
+void PutBack(Undo& undo) {
+  Store& store = TheStore();
+  for (auto& [key, value] : undo.before) {
+    if (value) {
+      store.values.insert_or_assign(key, std::move(*value));
+    } else {
+      store.values.erase(key);
+    }
+  }
+  store.loadedKeys.merge(undo.loaded);
+  if (!undo.before.empty()) store.changed = undo.changed;
+}
+
+// An inner batch that ends well leaves its changes to the one around it.
+void HandOn(Undo& inner, Undo& outer) {
+  if (outer.before.empty()) outer.changed = inner.changed;
+  for (auto& [key, value] : inner.before) {
+    if (outer.before.try_emplace(key, std::move(value)).second && inner.loaded.contains(key))
+      outer.loaded.insert(key);
+  }
+}
+
 void Set(std::string_view key, Value value) {
   Store& store = TheStore();
-  if (const Value* old = Find(key); old && *old == value) return;
+  const Value* old = Find(key);
+  if (old && *old == value) return;
+  Remember(key, old);
   Take(store.loadedKeys, key);
   store.values.insert_or_assign(std::string(key), std::move(value));
   store.changed = true;
@@ -80,11 +128,22 @@ constexpr const char* kOutOfRange = "is out of range; the nearest valid value is
 
 }  // namespace
 
-Preferences::Batch::Batch() { ++sOpenBatches; }
+Preferences::Batch::Batch() : mExceptions(std::uncaught_exceptions()) { OpenBatches().emplace_back(); }
 
 Preferences::Batch::~Batch() {
-  --sOpenBatches;
-  Save();
+  std::vector<Undo>& batches = OpenBatches();
+  Undo undo = std::move(batches.back());
+  batches.pop_back();
+  if (std::uncaught_exceptions() > mExceptions) {
+    if (undo.before.empty()) return;
+    Log::Warning("An exception ended a batch of changes to {} preferences: they are undone.",
+                 undo.before.size());
+    PutBack(undo);
+  } else if (!batches.empty()) {
+    HandOn(undo, batches.back());
+  } else {
+    Save();
+  }
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) {
@@ -141,6 +200,7 @@ void Preferences::RepairString(std::string_view key, std::string_view fault, std
 }
 
 void Preferences::DeleteAll() {
+  for (const auto& [key, value] : TheStore().values) Remember(key, &value);
   TheStore().values.clear();
   TheStore().loadedKeys.clear();
   TheStore().changed = true;
@@ -148,9 +208,13 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
   std::optional<Store>& store = Slot();
-  if (sOpenBatches == 0 && store && store->changed) store->changed = !store->file.Store(store->values);
+  if (OpenBatches().empty() && store && store->changed) store->changed = !store->file.Store(store->values);
 }
 
-void Preferences::Reload() { Slot().reset(); }
+void Preferences::Reload() {
+  Slot().reset();
+  // What a batch would put back belonged to the store that is gone.
+  for (Undo& undo : OpenBatches()) undo = {};
+}
 
 }  // namespace jv

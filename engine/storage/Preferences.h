@@ -20,13 +20,19 @@ class Preferences {
   //     TakeThePrice();
   //     GiveTheGoods();
   //
-  // Batches may nest; the outermost one saves.
+  // An exception that ends it undoes those changes in memory, and nothing is saved: the price is not taken
+  // without the goods. Batches may nest; the outermost one saves, and an inner one that an exception ends
+  // undoes only its own changes.
   class Batch {
    public:
     [[nodiscard]] Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
     ~Batch();
+
+   private:
+    // Those already on their way when it began: one more at its end means that an exception ends it.
+    int mExceptions;
   };
 
   static int GetInt(std::string_view key, int defaultValue = 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <stdexcept>
 
 #include "engine/host/Engine.h"
 #include "engine/storage/DataFolder.h"
@@ -58,6 +59,42 @@ TEST_F(PreferencesTest, ABatchReachesTheDiskAsAWholeAtItsOutermostEnd) {
   }
   EXPECT_EQ(CoinsAfterRestart(), 1);
   EXPECT_EQ(Preferences::GetInt("level"), 2);
+}
+
+TEST_F(PreferencesTest, ABatchThatAnExceptionEndsIsUndoneAndSavesNothing) {
+  WriteSave(R"({"coins": 5, "level": 1})");
+  Preferences::SetInt("volume", 7);
+  const auto fail = [] { throw std::runtime_error("the effect cannot be read"); };
+  EXPECT_THROW(
+      {
+        const Preferences::Batch outer;
+        Preferences::SetInt("coins", 0);
+        {
+          const Preferences::Batch inner;
+          Preferences::SetString("gift", "taken");
+        }
+        try {
+          const Preferences::Batch inner;
+          Preferences::DeleteAll();
+          fail();
+        } catch (const std::runtime_error&) {
+        }
+        // Only what the failed inner batch changed is back.
+        EXPECT_EQ(Preferences::GetInt("coins", -1), 0);
+        EXPECT_EQ(Preferences::GetString("gift"), "taken");
+        EXPECT_EQ(Preferences::GetInt("level"), 1);
+        fail();
+      },
+      std::runtime_error);
+  EXPECT_EQ(Preferences::GetInt("coins"), 5);
+  EXPECT_EQ(Preferences::Describe("gift"), std::nullopt);
+  EXPECT_EQ(Saved("coins"), "5");
+  EXPECT_EQ(Saved("gift"), "none");
+  // A change made before the batch is still to be saved.
+  Preferences::Save();
+  EXPECT_EQ(Saved("volume"), "7");
+  EXPECT_EQ(CoinsAfterRestart(), 5);
+  EXPECT_EQ(Logged("they are undone"), 2);
 }
 
 TEST_F(PreferencesTest, BadValuesCostOnlyThemselves) {
