@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/CustomButton.h"
 #include "game/core/GameManager.h"
@@ -105,8 +106,12 @@ void WorkPanel::StartTheLuckyDraw() {
 
   SlotMachine& machine = *ccLuckyDraw_SlotMachine;
   machine.PlayLightSpine(false);
-  machine.Draw();
-  ccfoolBar_FoodBar->AddAndJudge(-1, false);
+  {
+    // The counters move with the food that pays for the draw, or not at all.
+    const Preferences::Batch oneSave;
+    machine.Draw();
+    ccfoolBar_FoodBar->AddAndJudge(-1, false);
+  }
   isRunning = true;
   machine.ControlLuckyDraw([this] { LuckyDrawFinish(); });
 }
