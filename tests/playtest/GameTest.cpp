@@ -1,5 +1,7 @@
 #include "tests/playtest/GameTest.h"
 
+#include "game/core/config/Tables.h"
+
 #include <fmt/core.h>
 #include <sys/wait.h>
 
@@ -27,6 +29,22 @@ std::string GameTest::Saved(const std::string& key) const {
   if (!save.contains(key)) return "none";
   return save[key].is_string() ? save[key].get<std::string>() : save[key].dump();
 }
+
+std::string GameTest::AsShown(std::string_view text) {
+  // A line break prints as the two characters that stand for it in the table.
+  std::string shown;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text.substr(at).starts_with("\\u3000")) {
+      shown += "\u3000";
+      at += 6;
+    } else {
+      shown += text[at++];
+    }
+  }
+  return shown;
+}
+
+std::string GameTest::TextOf(const std::string& key) { return AsShown(StringTemplate::Require(key).text); }
 
 int GameTest::Run::Logged(std::string_view text) const {
   int lines = 0;

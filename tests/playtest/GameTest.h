@@ -29,6 +29,10 @@ class GameTest : public testing::Test {
   void GiveVeteranSave(const std::string& json = "{}") const;
   // What is on disk under the key; "none" if it is absent.
   std::string Saved(const std::string& key) const;
+  // What `text` prints for a table's text once its escapes are replaced, as the code that shows it must.
+  static std::string AsShown(std::string_view text);
+  // The same for the text of a string table's key, in the driver's default language.
+  static std::string TextOf(const std::string& key);
 
   // Fails the test, showing the log, unless the script passes. `options` are those of the driver.
   Run Play(const std::string& script, const std::string& options = {}) const;

@@ -11,25 +11,39 @@ struct Step {
   const char* wayBack;
   // The taps land on the fingertips, so a finger that points astray fails the run.
   const char* script;
+  // The stored flags that it sets, and only it.
+  std::vector<const char*> flags;
 };
 
 // Step 6 is completed together with step 5.
-constexpr Step kSteps[] = {
-    {1, nullptr, "tap fingerBuild\nwait 1.5\nexpect shown fingerBuild = false"},
-    {2, "fingerBuild", "tap fingerUpgrade\nwait 6\nexpect pref Build01 = 2"},
-    {3, "fingerBuild", "tap fingerClose\nwait 2"},
-    {4, nullptr, "expect shown GuidePromptPanel/arrow = true\ntap GuidePromptPanel/ok\nwait 1.5"},
-    {5, nullptr, "expect shown GuidePromptPanel/ok = false\ntap fingerSpine\nwait 3"},
-    {7, "GameUI/fingerWork", "tap GuidePromptPanel/ok\nwait 1"},
-    {8, "GameUI/fingerWork", "tap WorkPanel/fingerWork\nwait 9\nexpect pref luckyDrawCount = 1"}};
+const Step kSteps[] = {
+    {1, nullptr, "tap fingerBuild\nwait 1.5\nexpect shown fingerBuild = false", {"isMainSceneBuildBtnClick"}},
+    {2, "fingerBuild", "tap fingerUpgrade\nwait 6\nexpect pref Build01 = 2", {"isBuildUpgrageClick"}},
+    {3, "fingerBuild", "tap fingerClose\nwait 2", {"isBuildCloseClick"}},
+    {4,
+     nullptr,
+     "expect shown GuidePromptPanel/arrow = true\ntap GuidePromptPanel/ok\nwait 1.5",
+     {"isBuildPromptShow"}},
+    {5,
+     nullptr,
+     "expect shown GuidePromptPanel/ok = false\ntap fingerSpine\nwait 3",
+     {"isClickWorkPromptShow", "isClickMainSceneWorkBtn"}},
+    {7, "GameUI/fingerWork", "tap GuidePromptPanel/ok\nwait 1", {"isWorkPromptShow"}},
+    {8,
+     "GameUI/fingerWork",
+     "tap WorkPanel/fingerWork\nwait 9\nexpect pref luckyDrawCount = 1",
+     {"isClickWorkBtnShow"}}};
 
 // Plays the steps from `first` up to but not including `end`.
 std::string Steps(int first, int end) {
   std::string script;
   for (const Step& step : kSteps) {
     if (step.number < first || step.number >= end) continue;
-    script += fmt::format("expect pref guideState = {}\nexpect shown SignPanel = false\n{}\n",
-                          step.number == 1 ? "none" : std::to_string(step.number), step.script);
+    script += fmt::format("expect pref guideState = {}\nexpect shown SignPanel = false\n",
+                          step.number == 1 ? "none" : std::to_string(step.number));
+    for (const char* flag : step.flags) script += fmt::format("expect pref {} = none\n", flag);
+    script += std::string(step.script) + "\n";
+    for (const char* flag : step.flags) script += fmt::format("expect pref {} = 1\n", flag);
   }
   return script;
 }
@@ -98,6 +112,30 @@ TEST_F(GuideTest, ANewStartAtAnyStepShowsTheWayAtOnce) {
                     "expect shown GameUI/fingerWork = {}\n"
                     "expect shown GuidePromptPanel = {}",
                     way.build, way.work, way.prompt));
+  }
+}
+
+TEST_F(GuideTest, EachPromptSaysItsStepInLinesWithItsArrowOrButton) {
+  struct Prompt {
+    int step;
+    const char* open;
+    const char* key;
+    bool arrow, ok;
+  };
+  constexpr Prompt kPrompts[] = {{4, "", "@9001", true, true},
+                                 {5, "", "@9002", false, false},
+                                 {7, "tap workBtn\nwait 2.5", "@9003", false, true}};
+  for (const Prompt& prompt : kPrompts) {
+    SCOPED_TRACE(prompt.key);
+    GiveStep(prompt.step);
+    PlayInVillage(fmt::format(R"({}
+                                 wait 1
+                                 expect text GuidePromptPanel/content = {}
+                                 expect size GuidePromptPanel/content = 23
+                                 expect text GuidePromptPanel/@1001 = OK
+                                 expect shown GuidePromptPanel/arrow = {}
+                                 expect shown GuidePromptPanel/ok = {})",
+                              prompt.open, TextOf(prompt.key), prompt.arrow, prompt.ok));
   }
 }
 

@@ -26,12 +26,21 @@
 namespace jv {
 namespace {
 
-// The text on the node, or the first below it, with line breaks written as \n.
+// The text on the node, or the first below it, with line breaks written as \n and backslashes as \\, so that
+// a line break is told from the two characters that a table writes for one.
 std::string TextOf(std::string_view path) {
   const Text* text = Player::Require(path).GetComponentInChildren<Text>(Search::All);
   if (!text) throw std::runtime_error(std::string(path) + " has no text");
   std::string line;
-  for (const char character : text->text()) line += character == '\n' ? "\\n" : std::string(1, character);
+  for (const char character : text->text()) {
+    if (character == '\n') {
+      line += "\\n";
+    } else if (character == '\\') {
+      line += "\\\\";
+    } else {
+      line += character;
+    }
+  }
   return line;
 }
 
