@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "game/core/GameManager.h"
 #include "game/core/config/Tables.h"
 #include "tests/playtest/GameTest.h"
 
@@ -34,6 +35,49 @@ TEST_F(BuildingTest, TheWholeVillageIsBuiltForTheSumOfItsPrices) {
   PlayInVillage(R"(expect shown Build01/stage5 = true
                    expect shown Build06/stage5 = true
                    expect shown buildSignBg = false)");
+}
+
+TEST_F(BuildingTest, TheCardAndTheRowShowTheNextStepAtEveryLevel) {
+  constexpr int kJade = 1000;
+  for (const int level : {1, 3, 5, 6}) {
+    SCOPED_TRACE(level);
+    const BuildTemplate& step = BuildTemplate::Require(2000 + std::min(level, 5));
+    std::string script =
+        fmt::format(R"(tap buildBtn
+                                        wait 2
+                                        tap Content/Build02
+                                        wait 0.5
+                                        expect text infoName = {0}
+                                        expect sprite infoIcon = {1}
+                                        expect text infoHappiness = Happiness+{2}
+                                        expect text information = {3}
+                                        expect size information = 23
+                                        expect text infoJadeTex = {4}
+                                        expect text infoUpgradeTex = {5}
+                                        expect size infoUpgradeTex = 42
+                                        expect shown infoUpgrade = {6}
+                                        expect shown infoJade = {6}
+                                        expect shown fullLevel = {7}
+                                        expect text fullLevelTex = Max
+                                        expect size fullLevelTex = 66
+                                        expect text Content/Build02/level = {0}({8})
+                                        expect size Content/Build02/level = 22
+                                        expect sprite Content/Build02/icon = {1}
+                                        expect shown Content/Build02/canUpgrade = {9}
+                                        expect shown Content/Build02/seleted = true
+                                        expect shown Content/Build01/seleted = false
+                                        )",
+                    step.Name, step.Icon, GameManager::KM(step.happiness), AsShown(step.Info),
+                    GameManager::KM(step.jadeCount), level == 1 ? "Build" : "Upgrade", level<6, level> 5,
+                    level < 6 ? fmt::format("Lv.{}", level) : "Max", level < 6 && step.jadeCount <= kJade);
+    // As many lit stars as the level, five at most.
+    for (int star = 1; star <= 5; ++star) {
+      script +=
+          fmt::format("expect sprite star{:02} = {}\n", star, star <= level ? "build_star" : "build_star1");
+    }
+    GiveVeteranSave(fmt::format(R"({{"jade": {}, "Build02": {}}})", kJade, level));
+    PlayInVillage(script);
+  }
 }
 
 TEST_F(BuildingTest, TheHappinessOfAStepIsPaidOnceHoweverItIsInterrupted) {

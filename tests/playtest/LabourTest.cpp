@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "game/core/config/Tables.h"
 #include "tests/playtest/GameTest.h"
 
 namespace jv {
@@ -9,7 +10,7 @@ using LabourTest = GameTest;
 
 TEST_F(LabourTest, TheLastRiceLeadsToAnOfferAndBoughtRiceStartsNoSpin) {
   GiveVeteranSave(R"({"FoodCount": 1, "jade": 0})");
-  PlayInVillage(R"(
+  PlayInVillage(fmt::format(R"(
     tap workBtn
     wait 1.5
     down startBtn
@@ -21,19 +22,76 @@ TEST_F(LabourTest, TheLastRiceLeadsToAnOfferAndBoughtRiceStartsNoSpin) {
     tap 0.5,0.88
     tap 0.5,0.88
     wait 1
+    expect text NotEnoughPanel/title = Out of rice
+    expect size NotEnoughPanel/title = 30
+    expect sprite NotEnoughPanel/jadeIcon = remind_rice
+    expect text NotEnoughPanel/jadeCount = {0} bowls of rice
+    expect text NotEnoughPanel/price = $0.99
     down NotEnoughPanel/buy
     expect colour NotEnoughPanel/price = 191,60,48,255
     up
     expect colour NotEnoughPanel/price = 231,209,186,255
     wait 5
     expect shown NotEnoughPanel = false
-    expect pref FoodCount = 25
+    expect pref FoodCount = {0}
     expect pref luckyDrawCount = 1
     tap startBtn
-    crash)");
+    crash)",
+                            StoreTemplate::Require("food01").Count));
   EXPECT_EQ(Saved("FoodCount"), "24");
   EXPECT_EQ(Saved("luckyDrawCount"), "2");
   EXPECT_NE(Saved("jade"), "0");
+}
+
+TEST_F(LabourTest, ThePanelShowsItsRiceItsBonusItsButtonAndEachResult) {
+  const CommonConfigTemplate& config = CommonConfigTemplate::Require("1001");
+  // The sixth spin is scripted: three bowls of rice.
+  GiveVeteranSave(R"({"FoodCount": 7, "happiness": 10, "luckyDrawCount": 5})");
+  PlayInVillage(fmt::format(R"(
+    tap workBtn
+    wait 1.5
+    expect text foodCount = 7/{0}
+    expect text foodHint = +{1} rice in
+    expect size foodHint = 17
+    expect size foodTime = 20
+    expect text resultHappiness = Happy hands: 110% jade
+    expect shown WorkPanel/happiness = true
+    expect shown WorkPanel/Food = false
+    expect text WorkPanel/happinessCount = 10
+    expect alpha resultCount = 0.00
+    expect sprite startBtn = laozuo_button
+    expect text startBtn/@10001 = Work
+    expect colour startBtn/@10001 = 244,228,228,255
+    expect text startBtn/@10003 = Hold to keep working
+    expect colour startBtn/@10003 = 244,228,228,255
+    down startBtn
+    expect sprite startBtn = laozuo_button1
+    up
+    expect sprite startBtn = laozuo_button
+    wait 8
+    # The line of the result has faded with the rice that flew to the bar.
+    expect alpha resultCount = 0.00
+    expect text resultCount = {2}
+    expect sprite resultIcon = laozuo_food
+    expect text foodCount = {3}/{0}
+    wait 2
+    # Held, it works on by itself, and says so.
+    down startBtn
+    wait 1.8
+    expect text startBtn/@10001 = Working
+    expect colour startBtn/@10001 = 191,60,48,255
+    expect text startBtn/@10003 = Tap to rest
+    expect colour startBtn/@10003 = 191,60,48,255
+    up
+    expect sprite startBtn = laozuo_button1
+    expect text startBtn/@10001 = Working
+    wait 0.5
+    tap startBtn
+    expect sprite startBtn = laozuo_button
+    expect text startBtn/@10001 = Work
+    expect colour startBtn/@10003 = 244,228,228,255)",
+                            config.LuckyDrawFoodMax, config.LuckyDrawFoodUnit, config.LuckyDrawAddFood,
+                            6 + config.LuckyDrawAddFood));
 }
 
 TEST_F(LabourTest, RiceGrowsBackToItsCapBetweenStarts) {

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/PackagedAssets.h"
+#include "engine/storage/Settings.h"
+#include "game/core/GameManager.h"
 #include "game/core/config/Tables.h"
 #include "tests/playtest/GameTest.h"
 
@@ -12,9 +17,17 @@ TEST_F(PlayerPanelsTest, TheBarOpensItsPopupsAndTheirStripFollowsAPurchase) {
   GiveVeteranSave(R"({"jade": 0, "happiness": 1550, "FoodCount": 7})");
   PlayInVillage(fmt::format(R"(
     expect text TokenBox/happinessCount = 1.5K
-    tap TokenBox/happinessBg
+    down TokenBox/happinessBg
+    expect sprite TokenBox/happinessAdd = home_love_question1
+    up
+    expect sprite TokenBox/happinessAdd = home_love_question
     wait 1
     expect where workBtn = 540 2201
+    expect text HappniessPanel/@6001 = Happiness
+    expect text @6002 = Where it comes from
+    expect text @6003 = {2}
+    expect text @6004 = What it brings
+    expect text @6005 = {3}
     expect size @6003 = 23
     expect size @6005 = 23
     # The content is not the background, and the bar is out of reach: a tap on it only closes the popup.
@@ -50,7 +63,67 @@ TEST_F(PlayerPanelsTest, TheBarOpensItsPopupsAndTheirStripFollowsAPurchase) {
     # The bottom menu is back.
     tap workBtn
     expect shown WorkPanel = true)",
-                            StoreTemplate::Require("jade01").Count, StoreTemplate::Require("food01").Count));
+                            StoreTemplate::Require("jade01").Count, StoreTemplate::Require("food01").Count,
+                            TextOf("@6003"), TextOf("@6005")));
+}
+
+TEST_F(PlayerPanelsTest, TheStoreShowsEachPackWithItsPictureAmountAndPrice) {
+  const auto catalogue =
+      nlohmann::json::parse(PackagedAssets::Read("ChannelProfile/android_googleplay/productInfo.json"));
+  std::string script = R"(
+    tap TokenBox/jadeBg
+    wait 1.5
+    expect text panelTitle = Market
+    expect text jadeTitle = Jade
+    expect text foodTitle = Rice
+  )";
+  // A cell shows the row of its place in its grid.
+  for (const StoreTemplate* pack : StoreTemplate::Dic()) {
+    const std::string cell = fmt::format("{}Grid/item{}", pack->key.substr(0, 4), pack->key.substr(4));
+    script += fmt::format(
+        "expect sprite {0}/icon = {1}\nexpect text {0}/count = {2} {3}\n"
+        "expect text {0}/price = {4}\n",
+        cell, pack->icon, pack->key.starts_with("jade") ? "Jade" : "Rice", GameManager::KM(pack->Count),
+        catalogue[pack->iapID]["price"].get<std::string>());
+  }
+  GiveVeteranSave();
+  PlayInVillage(script);
+}
+
+TEST_F(PlayerPanelsTest, EachDaysSlotShowsItsGiftsMarksThoseTakenAndLightsTheNext) {
+  const auto& rows = SigninTemplate::Lis();
+  const int days = static_cast<int>(rows.size());
+  // A day into the first week, one into the second, and every gift taken, which leaves the last week shown.
+  for (const int taken : {2, 9, days}) {
+    SCOPED_TRACE(taken);
+    const int first = std::min(taken / 7 * 7, days - 7);
+    std::string script = taken < days ? "wait 1.5\nexpect text getTex = Claim\n"
+                                      : "tap homeSet\nwait 1\ntap signBtn\nwait 1.5\n"
+                                        "expect text completedTex = All gifts claimed\n";
+    script += R"(expect text SignPanel/panelTitle = Daily gifts
+                 expect shown SignPanel/Food = true
+                 expect shown SignPanel/happiness = false
+                 expect text SignPanel/foodCount = 7
+              )";
+    for (int slot = 0; slot < 7; ++slot) {
+      const SigninTemplate& row = *rows[first + slot];
+      const std::string node = fmt::format("item{:02}", slot + 1);
+      const std::string_view icons = row.icon;
+      const std::size_t bar = icons.find('|');
+      script += fmt::format(
+          "expect text {0}/@{1} = Day {2}\nexpect sprite {0}/icon = {3}\nexpect text {0}/count = {4}\n"
+          "expect shown {0}/getted = {5}\nexpect colour {0}/bg = {6}\n",
+          node, 5002 + slot, slot + 1, icons.substr(0, bar),
+          GameManager::KM(row.jadeRewardCount >= 1 ? row.jadeRewardCount : row.foodRewardCount),
+          first + slot < taken, first + slot == taken ? "255,0,0,255" : "79,176,138,255");
+      if (bar != std::string_view::npos) {
+        script += fmt::format("expect sprite {0}/icon02 = {1}\nexpect text {0}/count02 = {2}\n", node,
+                              icons.substr(bar + 1), GameManager::KM(row.foodRewardCount));
+      }
+    }
+    GiveVeteranSave(fmt::format(R"({{"2026-03-05": 0, "FoodCount": 7, "__signin__times__": {}}})", taken));
+    PlayInVillage(script);
+  }
 }
 
 TEST_F(PlayerPanelsTest, TheHappinessPopupIndentsChineseWithIdeographicSpaces) {
@@ -60,11 +133,54 @@ TEST_F(PlayerPanelsTest, TheHappinessPopupIndentsChineseWithIdeographicSpaces) {
   EXPECT_THAT(run.answers, testing::ElementsAre(testing::StartsWith("\u3000\u3000心里欢喜"), "27"));
 }
 
+TEST_F(PlayerPanelsTest, TheMenuNamesItsButtonsAndCountsTheStepsAndStudiesInReach) {
+  struct Purse {
+    const char* save;
+    const char* jade;
+    const char *builds, *studies;
+  };
+  constexpr Purse kPurses[] = {
+      {R"({"jade": 0})", "0", "0", "0"},
+      {R"({"jade": 1000000})", "1M", "6", "3"},
+      // A full building has no step to take, and a branch studied to its end no study.
+      {R"({"jade": 1000000, "Build01": 6, "Build02": 6, "Build03": 6, "Build04": 6, "Build05": 6, "Framing": 6})",
+       "1M", "1", "2"},
+  };
+  for (const Purse& purse : kPurses) {
+    SCOPED_TRACE(purse.save);
+    GiveVeteranSave(purse.save);
+    PlayInVillage(fmt::format(R"(
+      expect text TokenBox/jadeCount = {0}
+      expect shown buildSignBg = {1}
+      expect shown techSignBg = {2}
+      expect text buildSignTex = {3}
+      expect text techSignTex = {4}
+      expect text buildBtn/@4005 = Build
+      expect text workBtn/@4006 = Labour
+      expect text technologyBtn/@4007 = Study
+      expect size @4005 = 27
+      expect size @4006 = 27
+      expect size @4007 = 27
+      expect colour workBtn/@4006 = 231,209,186,255
+      down workBtn
+      expect colour workBtn/@4006 = 191,60,48,255
+      up
+      expect colour workBtn/@4006 = 231,209,186,255)",
+                              purse.jade, std::string_view(purse.builds) != "0",
+                              std::string_view(purse.studies) != "0", purse.builds, purse.studies));
+  }
+}
+
 TEST_F(PlayerPanelsTest, TheHomeMenuOpensOnlyItsFirstChoice) {
   GiveVeteranSave();
   PlayInVillage(R"(
     tap homeSet
     wait 1
+    expect text userName = Village Chief
+    expect size userName = 25
+    expect text signBtn/@5001 = Daily gifts
+    expect text storeBtn/@4002 = Market
+    expect text settingBtn/@2001 = Settings
     expect shown HomePanel/canSign = true
     expect shown facebookBtn = false
     expect shown clearDataTestBtn = false
@@ -116,12 +232,32 @@ TEST_F(PlayerPanelsTest, EachSwitchIsSavedAsItIsToggled) {
   const std::string open = "tap homeSet\nwait 1\ntap settingBtn\nwait 1.5\n";
   GiveVeteranSave();
   PlayInVillage(open + "tap voice/switchBg\ncrash");
-  PlayInVillage(open + R"(
+  PlayInVillage(open + fmt::format(R"(
+    expect text SettingPanel/@2001 = Settings
+    expect text voice/@2002 = Sounds
+    expect text bgMusic/@2003 = Music
+    expect text restore/@2006 = Restore purchases
+    expect text notice/@2007 = Notices
+    expect text versionTex = Version {}
     expect text voice/text = Off
+    expect alpha voice/dot = 0.00
     expect text bgMusic/text = On
-    tap bgMusic/switchBg
+    expect alpha bgMusic/dot = 1.00
+    down bgMusic/switchBg
+    expect sprite bgMusic/switchBg = set_sound_base1
+    expect colour bgMusic/text = 191,60,48,255
+    up
+    expect sprite bgMusic/switchBg = set_sound_base
+    expect colour bgMusic/text = 231,209,186,255
     expect text bgMusic/text = Off
-    crash)");
+    wait 0.3
+    expect alpha bgMusic/dot = 0.00
+    down notice
+    expect colour notice/@2007 = 191,60,48,255
+    up
+    expect colour notice/@2007 = 231,209,186,255
+    crash)",
+                                   Settings::Get().version));
   EXPECT_EQ(Saved("IsSoundEffectMute"), "1");
   EXPECT_EQ(Saved("IsBackgroundMute"), "1");
 }
@@ -144,6 +280,7 @@ TEST_F(PlayerPanelsTest, TheCountdownTurnsIntoTheNextGiftAtMidnight) {
     expect shown SignPanel/get = false
     expect shown item01/getted = true
     expect shown item02/getted = false
+    expect text remainingTimeTex = Next gift in
     text remainingTimeCount
     clock 3720
     wait 1
@@ -232,6 +369,7 @@ TEST_F(PlayerPanelsTest, GoingToWorkClosesTheAskingPanelAndOpensLabourOnce) {
     tap BuildPanel/infoUpgrade
     wait 1
     expect text NotEnoughJadePanel/title = Not enough jade
+    expect size NotEnoughJadePanel/title = 31
     expect text goto = Go to work
     tap NotEnoughJadePanel/close
     wait 1

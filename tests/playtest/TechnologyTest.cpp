@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/GameManager.h"
 #include "game/core/config/Tables.h"
 #include "tests/playtest/GameTest.h"
@@ -33,8 +35,12 @@ TEST_F(TechnologyTest, TheExactPriceStudiesOnceAndTheDetailIsThenOnlyToRead) {
       expect alpha Protocol/item02/selectable = 1.00
       expect alpha Protocol/item03/selectable = 0.00
       expect text TechnologyInfo/name = {0}
+      expect size TechnologyInfo/name = 44
+      expect sprite TechnologyInfo/Icon = {4}
+      expect size TechnologyInfo/info = 24
       expect text TechnologyInfo/happiness = Happiness +{1}
       expect text TechnologyInfo/jadeCount = {2}
+      expect text TechnologyInfo/study = Study
       tap TechnologyInfo/study
       tap TechnologyInfo/study
       expect pref happiness = 0
@@ -51,11 +57,42 @@ TEST_F(TechnologyTest, TheExactPriceStudiesOnceAndTheDetailIsThenOnlyToRead) {
       expect text TechnologyInfo/info = {3}
       expect shown TechnologyInfo/study = false
       expect shown TechnologyInfo/jade = false
+      expect text TechnologyInfo/@8005 = Studied
       crash)",
-                           row.Name, row.happiness, GameManager::KM(row.jadeCount), row.Info));
+                           row.Name, row.happiness, GameManager::KM(row.jadeCount), row.Info, row.Image));
   EXPECT_EQ(Saved("Protocol"), "2");
   EXPECT_EQ(Saved("jade"), "0");
   EXPECT_EQ(Saved("happiness"), std::to_string(row.happiness));
+}
+
+TEST_F(TechnologyTest, EachNodeShowsItsPictureAndHowFarItsBranchHasGone) {
+  // A branch not begun, one half studied and one studied to its end.
+  const std::pair<const char*, int> branches[] = {{"Framing", 0}, {"Industrial", 3}, {"Protocol", 6}};
+  std::string script = R"(tap technologyBtn
+                          wait 1.5
+                          expect text TechnologyPanel/@8002 = Farming
+                          expect text TechnologyPanel/@8003 = Crafts
+                          expect text TechnologyPanel/@8004 = Rites
+                          )";
+  nlohmann::json save = {{"jade", 0}};
+  for (const auto& [branch, level] : branches) {
+    save[branch] = level;
+    int index = 0;
+    for (const TechnologyTemplate* tech : TechnologyTemplate::Dic()) {
+      if (tech->Type != branch) continue;
+      const std::string node = fmt::format("{}/item{:02}", branch, index + 1);
+      script += fmt::format(
+          "expect text {0}/@{1} = {2}\nexpect sprite {0}/bg = {3}a\nexpect sprite {0}/selected = {3}\n"
+          "expect sprite {0}/line = {4}\nexpect alpha {0}/selected = {5}\nexpect alpha {0}/selectable = "
+          "{6}\n",
+          node, fmt::format("13{}{}1", tech->key[0], tech->key[3]), tech->Name, tech->Icon,
+          index <= level ? "skill_line1" : "skill_line2", index < level ? "1.00" : "0.00",
+          index == level ? "1.00" : "0.00");
+      ++index;
+    }
+  }
+  GiveVeteranSave(save.dump());
+  PlayInVillage(script);
 }
 
 TEST_F(TechnologyTest, JavaHearsThePriceAndThenTheStudy) {
@@ -108,7 +145,9 @@ TEST_F(TechnologyTest, ThePopupsCloseOnTheirBackgroundButTheTreeOnlyByItsButton)
       tap Protocol/item03
       wait 1
       expect shown TechnologyInfo = false
+      expect text TechPromptPanel/@8101 = Not yet in reach
       expect text TechPromptPanel/@8102 = Every branch grows from below. First study the skills beneath this one.
+      expect text TechPromptPanel/@8103 = I see
       expect size TechPromptPanel/@8102 = 36
       down TechPromptPanel/close
       expect colour TechPromptPanel/@8103 = 191,60,48,255
