@@ -37,8 +37,13 @@ class PictureThreads {
     struct FreeSdlErrors {
       ~FreeSdlErrors() { SDL_TLSCleanup(); }
     } const freeErrors;
-    // Each assignment frees the last task, and whatever of its result nobody took, outside the lock.
-    for (std::packaged_task<void()> task; (task = Next(stop)).valid();) task();
+    // Each task goes as soon as it has run, with what it holds, such as the pixels that it freed or decoded
+    // for nobody, rather than when the next arrives.
+    for (;;) {
+      std::packaged_task<void()> task = Next(stop);
+      if (!task.valid()) return;
+      task();
+    }
   }
 
   // None once the program ends.
