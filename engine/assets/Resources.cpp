@@ -20,6 +20,11 @@ std::shared_ptr<void> Resources::Load(const std::type_info& type, const std::str
   return found != loaded.end() ? found->second : loaded.emplace(path, load()).first->second;
 }
 
+void Resources::UnloadUnused(const std::type_info& type) {
+  if (const auto loaded = Immortal<Cache>().find(std::type_index(type)); loaded != Immortal<Cache>().end())
+    std::erase_if(loaded->second, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 void Resources::UnloadUnused() {
   // Freeing a resource can leave those that it held unused.
   for (bool freed = true; freed;) {

@@ -18,8 +18,14 @@ class Resources {
 
   // Frees every resource that nothing holds.
   static void UnloadUnused();
+  // The same for these types alone, in this order: one that holds another comes first.
+  template <class... T>
+  static void UnloadUnused() {
+    (UnloadUnused(typeid(T)), ...);
+  }
 
  private:
+  static void UnloadUnused(const std::type_info& type);
   static std::shared_ptr<void> Load(const std::type_info& type, const std::string& path,
                                     const std::function<std::shared_ptr<void>()>& load);
 };

@@ -12,6 +12,8 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Steps.h"
 #include "engine/scene/Task.h"
@@ -70,6 +72,10 @@ void Engine::Frame(double seconds) {
   Tweens::Step();
   Steps::AfterFrame();
   World::EndFrame();
+  // What nothing shows any more, such as a closed panel's pictures, which are the most of its memory. The
+  // rest waits for the next scene: a sound or a layout that comes and goes would otherwise be read again each
+  // time.
+  Resources::UnloadUnused<SpriteAtlas, Texture>();
   Keyboard::EndFrame();
 }
 

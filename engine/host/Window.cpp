@@ -73,8 +73,6 @@ class Window {
     Measure();
     // Black at once, rather than whatever lay on the desktop, while the first scene loads.
     Renderer::Present(mCorner);
-    if (PackagedAssets::Exists("textures/" + std::string(kSurround) + ".json"))
-      mSurround = Texture::LoadResource(kSurround);
   }
 
   void Run() {
@@ -118,6 +116,10 @@ class Window {
     const glm::ivec2 screen(ScreenIn(mPixels));
     Screen::SetSize(screen.x, screen.y);
     mCorner = (pixels - screen) / 2;
+    // Only a window of a shape that the screen does not take shows it.
+    if (!mSurround && pixels != screen &&
+        PackagedAssets::Exists("textures/" + std::string(kSurround) + ".json"))
+      mSurround = Texture::LoadResource(kSurround);
   }
 
   Vec2 FromFractions(float x, float y) const {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -165,59 +166,67 @@ TEST_F(ContentTest, WhatTheTablesNameExists) {
     EXPECT_NO_THROW(Resources::Load<AudioClip>(row->ClipPath));
 }
 
-// The village's first frame and each sliding panel's first opening load nothing that the splash did not.
-TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageAndItsSlidingPanelsShow) {
+// The village's first frame loads nothing that the splash did not, and a sliding panel's first opening only
+// its own pictures, which the splash leaves out: what it loads stays for as long as the game runs.
+TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoPictureOfAPanelAlone) {
   const Preloader* preloader = Read("scenes/SplashScene").GetComponentInChildren<Preloader>(Search::All);
   ASSERT_NE(preloader, nullptr);
-  for (const char* layout : {"scenes/MainScene", "prefabs/UI/Prefabs/WorkPanel",
-                             "prefabs/UI/Prefabs/TechnologyPanel", "prefabs/UI/Prefabs/BuildPanel"})
+  const std::set<std::string> village{"scenes/MainScene", "prefabs/UI/Prefabs/TokenBox"};
+  for (const char* layout :
+       {"scenes/MainScene", "prefabs/UI/Prefabs/TokenBox", "prefabs/UI/Prefabs/WorkPanel",
+        "prefabs/UI/Prefabs/TechnologyPanel", "prefabs/UI/Prefabs/BuildPanel"})
     EXPECT_THAT(preloader->layouts, testing::Contains(layout));
   std::vector<std::shared_ptr<const void>> held;
   std::set<const void*> preloaded;
+  std::map<const Texture*, std::string> pictures;
   const auto preload = [&](std::shared_ptr<const void> resource) {
     preloaded.insert(resource.get());
     held.push_back(std::move(resource));
   };
+  const auto preloadPicture = [&](const std::shared_ptr<Texture>& texture, const std::string& name) {
+    pictures.emplace(texture.get(), name);
+    preload(texture);
+  };
   for (const std::string& picture : preloader->pictures) {
     if (!PackagedAssets::Exists(fmt::format("textures/{}.atlas.json", picture))) {
-      preload(Resources::Load<Texture>(picture));
+      preloadPicture(Resources::Load<Texture>(picture), picture);
       continue;
     }
     held.push_back(Resources::Load<SpriteAtlas>(picture));
-    for (int page = 0; PackagedAssets::Exists(fmt::format("textures/{}-{}.json", picture, page)); ++page)
-      preload(Resources::Load<Texture>(fmt::format("{}-{}", picture, page)));
+    for (int page = 0; PackagedAssets::Exists(fmt::format("textures/{}-{}.json", picture, page)); ++page) {
+      const std::string name = fmt::format("{}-{}", picture, page);
+      preloadPicture(Resources::Load<Texture>(name), name);
+    }
   }
   for (const std::string& skeleton : preloader->skeletons) preload(Resources::Load<SkeletonData>(skeleton));
   for (const std::string& sound : preloader->sounds) EXPECT_NO_THROW(Resources::Load<AudioClip>(sound));
 
-  const auto expectPreloaded = [&](const std::shared_ptr<const void>& resource, const std::string& what) {
-    EXPECT_TRUE(!resource || preloaded.contains(resource.get())) << what;
-  };
+  // The village's pictures, its skeletons and the panels' skeletons are preloaded; the panels' pictures are
+  // not, unless the village shows them too.
+  std::set<const Texture*> shownByVillage;
   for (const std::string& path : preloader->layouts) {
     SCOPED_TRACE(path);
+    const bool ofVillage = village.contains(path);
+    const auto expectPicture = [&](const std::shared_ptr<Texture>& texture, const std::string& what) {
+      if (!texture || !ofVillage) return;
+      shownByVillage.insert(texture.get());
+      EXPECT_TRUE(pictures.contains(texture.get())) << what;
+    };
     const Node& parent = Read(path);
     for (const Image* image : parent.GetComponentsInChildren<Image>(Search::All))
-      expectPreloaded(image->sprite() ? image->sprite()->texture : nullptr, image->name());
+      expectPicture(image->sprite() ? image->sprite()->texture : nullptr, image->name());
     for (const RawImage* image : parent.GetComponentsInChildren<RawImage>(Search::All))
-      expectPreloaded(image->texture, image->name());
+      expectPicture(image->texture, image->name());
     for (const MeshRenderer* mesh : parent.GetComponentsInChildren<MeshRenderer>(Search::All))
-      expectPreloaded(mesh->texture, mesh->name());
+      expectPicture(mesh->texture, mesh->name());
     for (const Skeleton* skeleton : parent.GetComponentsInChildren<Skeleton>(Search::All)) {
-      expectPreloaded(skeleton->data(), skeleton->name());
+      EXPECT_TRUE(!skeleton->data() || preloaded.contains(skeleton->data().get())) << skeleton->name();
       if (!skeleton->data()) continue;
       for (const SkeletonData::Slot& slot : skeleton->data()->slots)
-        expectPreloaded(slot.sprite ? slot.sprite->texture : nullptr, skeleton->name() + " " + slot.name);
+        expectPicture(slot.sprite ? slot.sprite->texture : nullptr, skeleton->name() + " " + slot.name);
     }
   }
-  // What the panels show of the tables.
-  for (const BuildTemplate* row : BuildTemplate::Dic()) {
-    expectPreloaded(Sprite::Load("Build/" + row->Icon)->texture, row->Icon);
-    expectPreloaded(Resources::Load<Texture>("UI/" + row->BgImage), row->BgImage);
-  }
-  for (const TechnologyTemplate* row : TechnologyTemplate::Dic()) {
-    for (const std::string& sprite : {row->Icon, row->Icon + "a", row->Image})
-      expectPreloaded(Sprite::Load("Tech/" + sprite)->texture, sprite);
-  }
+  for (const auto& [picture, name] : pictures) EXPECT_TRUE(shownByVillage.contains(picture)) << name;
 }
 
 // A literal's kind is told from its form, or from the call that it stands in.

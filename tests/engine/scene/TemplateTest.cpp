@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/StageTest.h"
@@ -88,15 +90,18 @@ TEST_F(TemplateTest, RectanglesFollowTheirAnchorsAndPointsMapBothWays) {
   EXPECT_EQ(corner.localPosition(), Vec3(5, -35, 2));
 }
 
+// Pictures go at the end of the frame in which nothing holds them any more.
 TEST_F(TemplateTest, ResourcesAreSharedAndFreedOnceNothingHoldsThem) {
   Node& node = Put(R"({"components": {"Image": {"sprite": "test/frame"}}})");
   const std::weak_ptr<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("UI/test");
+  const std::weak_ptr<Texture> page = node.RequireComponent<Image>().sprite()->texture;
   Resources::UnloadUnused();
+  RunFrames();
   EXPECT_EQ(Sprite::Load("test/frame"), node.RequireComponent<Image>().sprite());
   node.Destroy();
   RunFrames();
-  Resources::UnloadUnused();
   EXPECT_TRUE(atlas.expired());
+  EXPECT_TRUE(page.expired());
 }
 
 }  // namespace

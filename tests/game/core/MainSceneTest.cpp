@@ -1,4 +1,7 @@
 #include "engine/input/InputDispatcher.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/timing/EventManager.h"
 #include "framework/ui/PopupPanel.h"
@@ -119,6 +122,35 @@ TEST_F(MainSceneTest, BadgesCatchUpWhenTheMenuReturnsAndWhenTheLastPopupCloses) 
   popup.Close();
   EXPECT_EQ(Badges(), "5 3");
   EXPECT_TRUE(InputDispatcher::inputOn());
+}
+
+// A sliding panel's pictures are most of its memory, and the village does not hold them.
+TEST_F(MainSceneTest, ASlidingPanelsPicturesGoWhenItCloses) {
+  // Today's gift taken.
+  Preferences::SetInt("2026-03-05", 1);
+  Enter(GameManager::kGuideFinished);
+  const auto tap = [](const Node& node) {
+    Pointer::Press(Pointer::PositionOf(node));
+    RunFrames();
+    Pointer::Release(Pointer::PositionOf(node));
+    RunFor(2);
+  };
+  for (const auto& [opener, panel, closer] : {std::tuple{"workBtn", "WorkPanel", "closeBtn"},
+                                              {"buildBtn", "BuildPanel", "close"},
+                                              {"technologyBtn", "TechnologyPanel", "close"}}) {
+    SCOPED_TRACE(panel);
+    tap(Named(opener));
+    const Node* open = popupLayer().FindChild(panel);
+    ASSERT_NE(open, nullptr);
+    std::vector<std::weak_ptr<Texture>> pictures;
+    for (const RawImage* image : open->GetComponentsInChildren<RawImage>(Search::All)) {
+      if (image->texture) pictures.push_back(image->texture);
+    }
+    EXPECT_GE(pictures.size(), 1u);
+    tap(*open->FindDescendant(closer));
+    EXPECT_EQ(popupLayer().FindChild(panel), nullptr);
+    for (const std::weak_ptr<Texture>& picture : pictures) EXPECT_TRUE(picture.expired());
+  }
 }
 
 TEST_F(MainSceneTest, OnlyTheFirstVisitStartsTheFoodClock) {
