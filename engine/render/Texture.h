@@ -8,9 +8,11 @@
 
 namespace jv {
 
-// A picture that can be drawn. In a window a file is decoded on another thread from the moment it is loaded,
-// and goes to the graphics card a strip a frame, so that a panel's pictures are there by the time it slides
-// in; one that is drawn sooner is waited for. With no window nothing is decoded until it is drawn.
+// A picture that can be drawn. In a window the files loaded go to the GPU in turn, a strip a frame, so that a
+// panel's textures are there by the time it slides in; each is decoded on another thread in time for its
+// upload, one ahead of the texture being uploaded, as a decoded picture waits in memory until it has gone.
+// One that is drawn sooner is waited for, or decoded then. With no window nothing is decoded until it is
+// drawn.
 class Texture {
  public:
   // The baked picture textures/<path>, in the resolution that suits the screen.
@@ -47,8 +49,9 @@ class Texture {
   // file.
   void* Prepare(float blur) const;
 
-  // Once a frame: sends the card the next strip of a picture that has been decoded, if there is one, and
-  // destroys about as many pixels of the card's copies of textures that are gone.
+  // Once a frame: sends the GPU the next strip of a texture that has been decoded, if there is one, starts
+  // decoding the next in line, and destroys about as many pixels of the GPU's copies of textures that are
+  // gone.
   static void UploadAhead();
 
   Vec2 mSize{0};

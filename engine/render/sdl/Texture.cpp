@@ -21,6 +21,9 @@ constexpr int kWidestSmallScreen = 640;
 
 // The card takes about this many pixels of a texture a frame, and gives back as many of those no longer used.
 constexpr int kPixelsPerStrip = 512 * 1024;
+// The texture that goes to the card and the one decoded ahead of it: a decoded picture waits in memory for
+// its upload, and the upload, a strip a frame, is the slower.
+constexpr int kMostInFlight = 2;
 
 // The loaded textures that may not be wholly on the card yet.
 using Arriving = std::vector<std::weak_ptr<Texture>>;
@@ -48,13 +51,20 @@ void DestroySomeRetired() {
 }  // namespace
 
 struct Texture::OnCard {
-  // Takes the picture from its decoder, waiting for it if need be.
-  void Receive() {
-    Faults::Guard(nullptr, [this] {
-      decoded = decoding.get();
+  void StartDecoding(const std::string& file) {
+    due = false;
+    decoding = sdl::OnPictureThread([file] { return sdl::Decode(file); });
+  }
+
+  // Takes the picture from its decoder, waiting for it if need be, or decodes it here if it was not begun.
+  void Receive(const std::string& file) {
+    Faults::Guard(nullptr, [&] {
+      decoded = std::exchange(due, false) ? sdl::Decode(file) : decoding.get();
       Allocate(decoded->w, decoded->h);
     });
   }
+
+  bool isWaitingForPixels() const { return due || decoding.valid(); }
 
   void Allocate(int width, int height) {
     sharp = sdl::CreateTexture(width, height, SDL_TEXTUREACCESS_STATIC);
@@ -75,6 +85,8 @@ struct Texture::OnCard {
       sdl::QueueForPictures(std::packaged_task<void()>([freed = std::move(decoded)] {}));
   }
 
+  // A file's texture is due from its loading until its decoding begins, when it is next in line or drawn.
+  bool due = false;
   std::future<sdl::Handle<SDL_Surface>> decoding;
   sdl::Handle<SDL_Surface> decoded;
   sdl::Handle<SDL_Texture> sharp;
@@ -106,7 +118,7 @@ std::shared_ptr<Texture> Texture::LoadResource(const std::string& path) {
   texture->mFile =
       PackagedAssets::PathOf(name + (Screen::width() <= kWidestSmallScreen ? ".half.png" : ".png"));
   if (sdl::HasRenderer()) {
-    texture->mOnCard->decoding = sdl::OnPictureThread([file = texture->mFile] { return sdl::Decode(file); });
+    texture->mOnCard->due = true;
     Immortal<Arriving>().push_back(texture);
   } else {
     texture->mOnCard->decoding = std::async(std::launch::deferred, sdl::Decode, texture->mFile);
@@ -147,7 +159,7 @@ Bitmap& Texture::ReplaceWithOpaquePixels() {
 
 void* Texture::Prepare(float blur) const {
   OnCard& card = *mOnCard;
-  if (card.decoding.valid()) card.Receive();
+  if (card.isWaitingForPixels()) card.Receive(mFile);
   if (mFile.empty() && !card.sharp)
     Faults::Guard(nullptr, [&] { card.Allocate(mPixels.width, mPixels.height); });
   if (card.sharp && card.isStale())
@@ -166,20 +178,33 @@ void* Texture::Prepare(float blur) const {
 void Texture::UploadAhead() {
   DestroySomeRetired();
   Arriving& arriving = Immortal<Arriving>();
-  for (auto entry = arriving.begin(); entry != arriving.end();) {
-    const std::shared_ptr<Texture> texture = entry->lock();
-    OnCard* card = texture ? texture->mOnCard.get() : nullptr;
-    if (card && card->sharp && card->isStale()) {
-      const sdl::Handle<SDL_Surface> created = card->decoded ? nullptr : sdl::View(texture->mPixels);
-      const SDL_Surface& source = card->decoded ? *card->decoded : *created;
-      return card->Upload(source, kPixelsPerStrip / source.w + 1);
+  std::erase_if(arriving, [](const std::weak_ptr<Texture>& entry) {
+    const std::shared_ptr<Texture> texture = entry.lock();
+    const OnCard* card = texture ? texture->mOnCard.get() : nullptr;
+    return !card || !(card->isWaitingForPixels() || (card->sharp && card->isStale()));
+  });
+  // In line, a frame takes one step that costs the main thread: the next strip of a texture, or making the
+  // card's copy of one that has been decoded.
+  int inFlight = 0;
+  bool stepTaken = false;
+  for (const std::weak_ptr<Texture>& entry : arriving) {
+    const std::shared_ptr<Texture> texture = entry.lock();
+    OnCard& card = *texture->mOnCard;
+    if (card.due) {
+      if (inFlight < kMostInFlight) card.StartDecoding(texture->mFile);
+      ++inFlight;
+      continue;
     }
-    if (!card || !card->decoding.valid()) {
-      entry = arriving.erase(entry);
-    } else if (card->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      return card->Receive();
+    if (card.decoding.valid() || card.decoded) ++inFlight;
+    if (std::exchange(stepTaken, true)) continue;
+    if (!card.decoding.valid()) {
+      const sdl::Handle<SDL_Surface> created = card.decoded ? nullptr : sdl::View(texture->mPixels);
+      const SDL_Surface& source = card.decoded ? *card.decoded : *created;
+      card.Upload(source, kPixelsPerStrip / source.w + 1);
+    } else if (card.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      card.Receive(texture->mFile);
     } else {
-      ++entry;
+      stepTaken = false;
     }
   }
 }
