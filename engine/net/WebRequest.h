@@ -40,7 +40,10 @@ struct HttpResponse {
 //     co_await request.Done();
 //     if (!request.response().failed()) Use(request.response().body);
 //
-// Only http and https are spoken, after a redirect too, and certificates are verified. Main thread only.
+// Only http and https are spoken, after a redirect too, and certificates are verified. At most
+// `kMostSentAtOnce` requests are sent at a time, each holding a connection; the others wait their turn in
+// the order in which they were made, and their time-outs start when they are sent. However many requests a
+// peer's answers make, the network holds no more file handles than that. Main thread only.
 class HttpTransfer;
 
 class WebRequest {
@@ -55,6 +58,8 @@ class WebRequest {
     std::size_t maxBytes = 1 << 20;
   };
 
+  static constexpr int kMostSentAtOnce = 8;
+
   explicit WebRequest(const Options& options);
   ~WebRequest();
 
@@ -64,6 +69,7 @@ class WebRequest {
   // Whole once the request is done.
   const HttpResponse& response() const;
 
+  // Those sent and those waiting.
   static int countInFlight();
   // The engine's step: moves every request on, without waiting for any.
   static void PollAll();

@@ -1,6 +1,8 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <deque>
 #include <stdexcept>
 #include <utility>
 
@@ -16,11 +18,20 @@ constexpr long kConnectSeconds = 15;
 constexpr long kSilenceSeconds = 30;
 constexpr int kLongestSleepMilliseconds = 100;
 
-int sInFlight = 0;
+class Transfer;
+
+// The requests sent and not yet done, and those waiting for their turn, oldest first.
+int sSent = 0;
+std::deque<Transfer*> sWaiting;
 
 // Made for the first request, so that a run without any never initialises the library.
 CURLM* Multi() {
-  static CURLM* const multi = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr;
+  static CURLM* const multi = [] {
+    CURLM* made = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr;
+    // Idle connections kept for reuse hold file handles too.
+    if (made) curl_multi_setopt(made, CURLMOPT_MAXCONNECTS, static_cast<long>(WebRequest::kMostSentAtOnce));
+    return made;
+  }();
   return multi;
 }
 
@@ -33,14 +44,20 @@ class Transfer : public HttpTransfer {
  public:
   explicit Transfer(const WebRequest::Options& options) : mMaxBytes(options.maxBytes) {
     try {
-      Start(options);
+      Prepare(options);
     } catch (const std::runtime_error& error) {
       mResponse.error = error.what();
+      return;
     }
+    mState = State::Waiting;
+    sWaiting.push_back(this);
   }
-  ~Transfer() override { Stop(); }
+  ~Transfer() override {
+    if (mState == State::Waiting) std::erase(sWaiting, this);
+    Stop();
+  }
 
-  bool isDone() const override { return !inFlight; }
+  bool isDone() const override { return mState == State::Done; }
   const HttpResponse& response() const override { return mResponse; }
 
   void Finish(CURLcode result) {
@@ -58,10 +75,22 @@ class Transfer : public HttpTransfer {
     Stop();
   }
 
-  bool inFlight = false;
+  // Its time-out starts now.
+  void Send() {
+    const CURLMcode result = curl_multi_add_handle(Multi(), mHandle.get());
+    if (result != CURLM_OK) {
+      mResponse.error = curl_multi_strerror(result);
+      mState = State::Done;
+      return;
+    }
+    mState = State::Sent;
+    ++sSent;
+  }
 
  private:
-  void Start(const WebRequest::Options& options) {
+  enum class State { Waiting, Sent, Done };
+
+  void Prepare(const WebRequest::Options& options) {
     if (Multi()) mHandle.reset(curl_easy_init());
     Set(CURLOPT_URL, options.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, kProtocols);
@@ -87,11 +116,6 @@ class Transfer : public HttpTransfer {
       mHeaders.reset(curl_slist_append(mHeaders.release(), fmt::format("{}: {}", name, value).c_str()));
     }
     Set(CURLOPT_HTTPHEADER, mHeaders.get());
-
-    const CURLMcode result = curl_multi_add_handle(Multi(), mHandle.get());
-    if (result != CURLM_OK) throw std::runtime_error(curl_multi_strerror(result));
-    inFlight = true;
-    ++sInFlight;
   }
 
   // The system keeps its trusted certificates twice. Reading the bundle of them all, for every connection,
@@ -103,9 +127,9 @@ class Transfer : public HttpTransfer {
   }
 
   void Stop() {
-    if (!std::exchange(inFlight, false)) return;
+    if (std::exchange(mState, State::Done) != State::Sent) return;
     curl_multi_remove_handle(Multi(), mHandle.get());
-    --sInFlight;
+    --sSent;
   }
 
   template <class Value>
@@ -132,6 +156,7 @@ class Transfer : public HttpTransfer {
     }
   }
 
+  State mState = State::Done;
   HttpResponse mResponse;
   std::size_t mMaxBytes;
   std::unique_ptr<curl_slist, Free> mHeaders;
@@ -144,10 +169,11 @@ class CurlBackEnd : public HttpBackEnd {
     return std::make_unique<Transfer>(options);
   }
 
-  int countInFlight() const override { return sInFlight; }
+  int countInFlight() const override { return sSent + static_cast<int>(sWaiting.size()); }
 
   void PollAll() override {
-    if (sInFlight == 0) return;
+    SendWaiting();
+    if (sSent == 0) return;
     int remaining = 0;
     curl_multi_perform(Multi(), &remaining);
     while (const CURLMsg* done = curl_multi_info_read(Multi(), &remaining)) {
@@ -155,12 +181,23 @@ class CurlBackEnd : public HttpBackEnd {
       curl_easy_getinfo(done->easy_handle, CURLINFO_PRIVATE, &transfer);
       reinterpret_cast<Transfer*>(transfer)->Finish(done->data.result);
     }
+    SendWaiting();
   }
 
   void FinishAll() override {
-    while (sInFlight > 0) {
+    SendWaiting();
+    while (countInFlight() > 0) {
       curl_multi_poll(Multi(), nullptr, 0, kLongestSleepMilliseconds, nullptr);
       PollAll();
+    }
+  }
+
+ private:
+  static void SendWaiting() {
+    while (sSent < WebRequest::kMostSentAtOnce && !sWaiting.empty()) {
+      Transfer* next = sWaiting.front();
+      sWaiting.pop_front();
+      next->Send();
     }
   }
 };

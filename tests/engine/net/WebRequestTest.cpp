@@ -2,18 +2,28 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <thread>
+
 #include "tests/support/OnlineTest.h"
 
 namespace jv {
 namespace {
 
+using testing::Each;
 using testing::HasSubstr;
+using namespace std::chrono_literals;
 
 HttpResponse Fetch(const WebRequest::Options& options) {
   const WebRequest request(options);
   WebRequest::FinishAll();
   EXPECT_TRUE(request.isDone());
   return request.response();
+}
+
+int OpenFiles() {
+  const std::filesystem::directory_iterator files("/proc/self/fd");
+  return static_cast<int>(std::distance(begin(files), end(files)));
 }
 
 Task Download(std::string url, std::string& result) {
@@ -92,6 +102,33 @@ TEST_F(WebRequestTest, AStallingServerHoldsUpNoFrameAndNoOtherRequestAndTimesOut
   server.Release();
   RunOnline(0.1);
   EXPECT_EQ(slow, "late");
+}
+
+TEST_F(WebRequestTest, RequestsBeyondTheMostAtOnceWaitTheirTurnWithoutAConnection) {
+  constexpr int kMost = WebRequest::kMostSentAtOnce;
+  server.On("/slow", {.body = "late", .mishap = Mishap::Stall});
+  server.On("/quick", {.body = "soon"});
+  EXPECT_EQ(Fetch({.url = server.url() + "/quick"}).body, "soon");
+  const int filesBefore = OpenFiles();
+
+  std::vector<std::string> slow(5 * kMost);
+  for (std::string& result : slow) Tasks::Start(this, Download(server.url() + "/slow", result));
+  // Had its time-out started before its turn came, it would be over before the server answers.
+  const WebRequest patient({.url = server.url() + "/quick", .timeout = 500ms});
+  RunUntil([this] { return server.Count("/slow") >= kMost; });
+  std::this_thread::sleep_for(600ms);
+  RunFrames(3);
+  EXPECT_EQ(server.Count("/slow"), kMost);
+  EXPECT_EQ(WebRequest::countInFlight(), 5 * kMost + 1);
+  // A connection is a socket at each end, as the server shares the process.
+  EXPECT_LE(OpenFiles() - filesBefore, 2 * kMost + 4);
+
+  server.Release();
+  RunUntil([&] { return patient.isDone(); });
+  EXPECT_EQ(patient.response().body, "soon") << patient.response().error;
+  RunUntil([] { return WebRequest::countInFlight() == 0; });
+  RunFrames(1);
+  EXPECT_THAT(slow, Each(std::string("late")));
 }
 
 TEST_F(WebRequestTest, ARequestEndsWithItsOwner) {
