@@ -38,7 +38,8 @@ struct LoopbackServer::State {
                         request.target,
                         {request.headers.begin(), request.headers.end()},
                         request.body});
-    const Reply reply = replies.contains(request.path) ? replies[request.path] : Reply{.status = 404};
+    const auto answer = answers.find(request.path);
+    const Reply reply = answer != answers.end() ? answer->second(requests.back()) : Reply{.status = 404};
     if (reply.mishap == Mishap::Stall) releasing.wait(lock, [this] { return released; });
 
     response.status = reply.status;
@@ -56,7 +57,7 @@ struct LoopbackServer::State {
   std::mutex mutex;
   std::condition_variable releasing;
   bool released = false;
-  std::map<std::string, Reply> replies;
+  std::map<std::string, std::function<Reply(const Request&)>> answers;
   std::vector<Request> requests;
 };
 
@@ -84,8 +85,12 @@ LoopbackServer::~LoopbackServer() {
 }
 
 void LoopbackServer::On(const std::string& path, Reply reply) {
+  OnRequest(path, [reply = std::move(reply)](const Request&) { return reply; });
+}
+
+void LoopbackServer::OnRequest(const std::string& path, std::function<Reply(const Request&)> answer) {
   const std::lock_guard lock(mState->mutex);
-  mState->replies[path] = std::move(reply);
+  mState->answers[path] = std::move(answer);
 }
 
 void LoopbackServer::Release() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,8 @@ class LoopbackServer {
   const std::string& url() const { return mUrl; }
   // The reply to this path from now on.
   void On(const std::string& path, Reply reply);
+  // The same, made for each request.
+  void OnRequest(const std::string& path, std::function<Reply(const Request&)> answer);
   void Release();
 
   // The requests so far whose paths end like this, oldest first.

@@ -24,6 +24,14 @@ void OnlineTest::RunUntil(const std::function<bool()>& condition) {
   }
 }
 
+void OnlineTest::RunInRealTime(std::chrono::milliseconds time) {
+  const auto end = std::chrono::steady_clock::now() + time;
+  while (std::chrono::steady_clock::now() < end) {
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 std::vector<int> OnlineTest::SecondsOfRequests(const std::string& pathEnd, int seconds) const {
   std::vector<int> times;
   const int before = server.Count(pathEnd);

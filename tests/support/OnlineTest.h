@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "tests/support/LoopbackServer.h"
@@ -16,6 +17,8 @@ class OnlineTest : public TouchTest {
   static void RunOnline(double seconds);
   // Runs frames that wait for nothing until the condition holds: the way to meet a server that stalls.
   static void RunUntil(const std::function<bool()>& condition);
+  // Runs frames that wait for nothing for so long in real time: enough for requests made now to arrive.
+  static void RunInRealTime(std::chrono::milliseconds time);
   // Runs as RunOnline does, and gives the whole seconds from now at which requests for the path arrived.
   std::vector<int> SecondsOfRequests(const std::string& pathEnd, int seconds) const;
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "framework/net/promotion/MoreGameCache.h"
 #include "framework/net/promotion/MoreGameManager.h"
 #include "framework/util/GPFUtils.h"
 
@@ -14,7 +15,6 @@ namespace jv {
 namespace {
 
 constexpr std::chrono::minutes kVideoTimeout{10};
-constexpr std::size_t kLargestVideo = 64 << 20;
 
 // Other statuses of success stand for no content, or for a part of it.
 bool IsWholeFile(const HttpResponse& response) {
@@ -87,24 +87,44 @@ void MoreGameGroup::FetchLater(std::string_view reason) {
 
 Task MoreGameGroup::VerifyVideo() {
   const std::string file = material.value().videoFilePath;
-  // Sites that share a video download it once.
-  while (IsAnySiteDownloading(file)) co_await NextFrame();
+  // So only one video at a time is held in memory, and sites that share a video download it once.
+  while (IsAnySiteDownloading()) co_await NextFrame();
   if (!DataFolder::Exists(file)) {
-    const WebRequest request(
-        {.url = material->videoUrl, .timeout = kVideoTimeout, .maxBytes = kLargestVideo});
-    mDownloading = file;
+    const std::size_t room = MoreGameCache::MakeRoom(mMoreGamePath, NamedVideos(), VideoName());
+    if (room == 0) co_return DownloadLater();
+    const WebRequest request({.url = material->videoUrl, .timeout = kVideoTimeout, .maxBytes = room});
+    mDownloading = true;
     co_await request.Done();
-    mDownloading.clear();
+    mDownloading = false;
     if (!IsWholeFile(request.response()) || !DataFolder::Write(file, request.response().body)) {
-      co_return Invoke("OnDownloadVideo", mNextFetchDelay.Take(), [this] { OnDownloadVideo(); });
+      co_return DownloadLater();
     }
   }
   state = MoreGameState::Completed;
+  if (std::ranges::all_of(Sites(), [](const MoreGameGroup* site) { return site->material.has_value(); }))
+    MoreGameCache::DeleteStale(mMoreGamePath, NamedVideos());
 }
 
-bool MoreGameGroup::IsAnySiteDownloading(const std::string& file) const {
-  return std::ranges::any_of(node().GetComponents<MoreGameGroup>(),
-                             [&](const MoreGameGroup* site) { return site->mDownloading == file; });
+void MoreGameGroup::DownloadLater() {
+  Invoke("OnDownloadVideo", mNextFetchDelay.Take(), [this] { OnDownloadVideo(); });
+}
+
+std::vector<MoreGameGroup*> MoreGameGroup::Sites() const { return node().GetComponents<MoreGameGroup>(); }
+
+bool MoreGameGroup::IsAnySiteDownloading() const {
+  return std::ranges::any_of(Sites(), [](const MoreGameGroup* site) { return site->mDownloading; });
+}
+
+std::string MoreGameGroup::VideoName() const {
+  return std::filesystem::path(material.value().videoFilePath).filename().string();
+}
+
+std::set<std::string> MoreGameGroup::NamedVideos() const {
+  std::set<std::string> named;
+  for (const MoreGameGroup* site : Sites()) {
+    if (site->material) named.insert(site->VideoName());
+  }
+  return named;
 }
 
 }  // namespace jv

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Component.h"
@@ -55,15 +57,20 @@ class MoreGameGroup : public Component {
   Task Fetch();
   void FetchLater(std::string_view reason);
   Task VerifyVideo();
-  bool IsAnySiteDownloading(const std::string& file) const;
+  void DownloadLater();
+  // This one and the others on the manager's node.
+  std::vector<MoreGameGroup*> Sites() const;
+  bool IsAnySiteDownloading() const;
+  // The name of the file of this site's video, and those of every site's that knows its promotion.
+  std::string VideoName() const;
+  std::set<std::string> NamedVideos() const;
 
   std::string mSiteName;
   std::string mMoreGamePath;
   std::string mFetchApi;
   HttpHeaders mHttpHeader;
   RetryDelay mNextFetchDelay;
-  // The file whose download is in flight, if any.
-  std::string mDownloading;
+  bool mDownloading = false;
 };
 
 }  // namespace jv

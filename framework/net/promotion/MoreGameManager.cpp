@@ -1,5 +1,6 @@
 #include "framework/net/promotion/MoreGameManager.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
+#include "framework/net/promotion/MoreGameCache.h"
 #include "framework/net/promotion/MoreGameGroup.h"
 #include "framework/net/promotion/MoreGameView.h"
 
@@ -149,20 +151,33 @@ Task MoreGameManager::RegisterLaunch() {
                    mApiKey.empty() ? answer.msg : ReplaceAll(answer.msg, mApiKey, "***"));
       break;
     case MoreGameAnswer::Verdict::Accepted:
-      for (const std::string& site : answer.sites) AddSite(site);
+      AddSites(answer.sites);
       SetFirstGame(false);
       Log::Info("MoreGame 位获取完毕！");
       break;
   }
 }
 
-void MoreGameManager::AddSite(const std::string& site) {
-  for (const Ref<MoreGameGroup>& group : mGroups) {
-    if (group->siteName() == site) return;
+void MoreGameManager::AddSites(const std::vector<std::string>& sites) {
+  const std::string folder = moreGamePath();
+  if (mGroups.empty()) MoreGameCache::Trim(folder);
+  int ignored = 0;
+  for (const std::string& site : sites) {
+    const bool known =
+        std::ranges::any_of(mGroups, [&](const auto& group) { return group->siteName() == site; });
+    if (known) continue;
+    if (mGroups.size() == kMostSites) {
+      ++ignored;
+      continue;
+    }
+    MoreGameGroup& group = node().AddComponent<MoreGameGroup>();
+    group.Init(folder, site, c_UrlHost() + c_ApiAdList, mHttpHeader);
+    mGroups.emplace_back(group);
   }
-  MoreGameGroup& group = node().AddComponent<MoreGameGroup>();
-  group.Init(moreGamePath(), site, c_UrlHost() + c_ApiAdList, mHttpHeader);
-  mGroups.emplace_back(group);
+  if (ignored > 0) {
+    Log::Warning("The promotion service names {} sites more than the {} that are kept. Check the service.",
+                 ignored, kMostSites);
+  }
 }
 
 bool MoreGameManager::CanShow(const std::string& site) const {

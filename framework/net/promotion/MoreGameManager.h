@@ -25,6 +25,8 @@ class MoreGameManager : public Component {
   static constexpr const char* c_ApiDisplay = "display";
   static constexpr const char* version = "3.0.4";
   static constexpr const char* kDefaultTemplate = "Prefabs/MoreGameTemplate";
+  // The sites kept: those that the service names first. Each holds a request and a video.
+  static constexpr std::size_t kMostSites = 16;
 
   // What the name of every request is appended to.
   static std::string c_UrlHost();
@@ -71,7 +73,7 @@ class MoreGameManager : public Component {
  private:
   WebRequest::Options Post(const char* api, nlohmann::ordered_json fields);
   Task RegisterLaunch();
-  void AddSite(const std::string& site);
+  void AddSites(const std::vector<std::string>& sites);
   bool CanShow(const std::string& site) const;
   void Track(const char* api, const MoreGameGroup& group);
 

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <thread>
 
 #include "tests/support/OnlineTest.h"
 
@@ -116,8 +115,7 @@ TEST_F(WebRequestTest, RequestsBeyondTheMostAtOnceWaitTheirTurnWithoutAConnectio
   // Had its time-out started before its turn came, it would be over before the server answers.
   const WebRequest patient({.url = server.url() + "/quick", .timeout = 500ms});
   RunUntil([this] { return server.Count("/slow") >= kMost; });
-  std::this_thread::sleep_for(600ms);
-  RunFrames(3);
+  RunInRealTime(600ms);
   EXPECT_EQ(server.Count("/slow"), kMost);
   EXPECT_EQ(WebRequest::countInFlight(), 5 * kMost + 1);
   // A connection is a socket at each end, as the server shares the process.

@@ -1,7 +1,12 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <fstream>
 
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "framework/net/promotion/MoreGameCache.h"
 #include "framework/net/promotion/MoreGameGroup.h"
 #include "tests/framework/net/MoreGameTest.h"
 #include "tests/support/FullDisk.h"
@@ -9,10 +14,29 @@
 namespace jv {
 namespace {
 
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using Verdict = MoreGameAnswer::Verdict;
 
-bool NoVideoIsCached() { return std::filesystem::is_empty(DataFolder::Path() / "MoreGame"); }
+bool NoVideoIsCached() { return fs::is_empty(DataFolder::Path() / "MoreGame"); }
+
+std::vector<std::string> CachedVideos() {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder::Path() / "MoreGame")) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// A file of the cache that claims its size without taking the disk, written an hour ago.
+void Cache(const std::string& name, std::size_t bytes) {
+  const fs::path file = DataFolder::CreateFolder("MoreGame") / name;
+  std::ofstream(file).put('v');
+  fs::resize_file(file, bytes);
+  fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
 
 TEST_F(MoreGameTest, TheFirstLaunchSaysSoAndTheNextKeepsItsUserAndItsVideo) {
   MoreGameManager& manager = StartAndSettle();
@@ -108,6 +132,83 @@ TEST_F(MoreGameTest, ASiteIsReadyOnlyOnceItsWholeVideoIsOnDisk) {
   EXPECT_TRUE(manager.IsReady());
   EXPECT_EQ(DataFolder::Read(kVideoFile), "the video");
   EXPECT_EQ(server.Count("adList"), 1);
+}
+
+TEST_F(MoreGameTest, ThousandsOfSilentSitesTakeNoFileHandleThatASaveNeeds) {
+  // The usual limit of open files, scaled down with the sites.
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = 128;
+  setrlimit(RLIMIT_NOFILE, &files);
+  Json sites = {"site0"};
+  for (int site = 0; site < 2000; ++site) sites.push_back(fmt::format("site{}", site));
+  Serve("appLaunch", {.body = Json{{"code", 0}, {"data", sites}}.dump()});
+  Serve("adList", {.mishap = Mishap::Stall});
+  // What an earlier run left, over the budget.
+  Cache("old.mp4", MoreGameCache::kMostBytes + 1);
+  const MoreGameManager& manager = Start();
+  RunUntil([this] { return server.Count("adList") >= WebRequest::kMostSentAtOnce; });
+  RunInRealTime(200ms);
+  EXPECT_EQ(server.Count("adList"), WebRequest::kMostSentAtOnce);
+  EXPECT_EQ(manager.node().GetComponents<MoreGameGroup>().size(), MoreGameManager::kMostSites);
+  EXPECT_EQ(Logged("names 1984 sites more than the 16 that are kept"), 1);
+  EXPECT_TRUE(NoVideoIsCached());
+
+  Preferences::SetInt("spins", 9);
+  Preferences::Save();
+  EXPECT_EQ(Saved("spins"), "9");
+  EXPECT_EQ(Logged("Too many open files"), 0);
+}
+
+TEST_F(MoreGameTest, SitesDownloadOneVideoAtATimeAndOnlyWhatTheBudgetHasRoomFor) {
+  server.OnRequest("/api/sdk/v3/adList", [this](const LoopbackServer::Request& request) {
+    const std::string site = Json::parse(request.body).at("site");
+    const Json material = {{"videoHash", "v" + site}, {"videoUrl", server.url() + "/video/" + site}};
+    return LoopbackServer::Reply{.body = Promotion(Json{{"material", material}}.dump())};
+  });
+  server.On("/video/a", {.body = "8 bytes.", .mishap = Mishap::Stall});
+  server.On("/video/c", {.body = "and 14 bytes.", .mishap = Mishap::Stall});
+  // b's video is there already, and leaves 12 bytes of room.
+  Cache("vb.mp4", MoreGameCache::kMostBytes - 12);
+  Serve("appLaunch", {.body = R"({"code": 0, "data": ["b"]})"});
+  MoreGameManager& manager = StartAndSettle();
+  ASSERT_TRUE(manager.IsReady("b"));
+
+  Serve("appLaunch", {.body = R"({"code": 0, "data": ["a", "b", "c"]})"});
+  manager.OnLaunch();
+  const std::vector<MoreGameGroup*> sites = manager.node().GetComponents<MoreGameGroup>();
+  RunUntil([&] { return std::ranges::all_of(sites, [](auto* site) { return site->material.has_value(); }); });
+  RunInRealTime(200ms);
+  EXPECT_EQ(server.Count("/video/a") + server.Count("/video/c"), 1);
+
+  server.Release();
+  RunOnline(1);
+  EXPECT_TRUE(manager.IsReady("a"));
+  EXPECT_TRUE(manager.IsReady("b"));
+  EXPECT_FALSE(manager.IsReady("c"));
+  EXPECT_EQ(server.Count("/video/b"), 0);
+  EXPECT_EQ(DataFolder::Read("MoreGame/va.mp4"), "8 bytes.");
+  EXPECT_THAT(CachedVideos(), UnorderedElementsAre("va.mp4", "vb.mp4"));
+}
+
+TEST_F(MoreGameTest, AVideoThatNoSiteNamesGoesOnceEverySiteKnowsItsPromotion) {
+  Serve("appLaunch", {.body = R"({"code": 0, "data": ["home", "late"]})"});
+  const std::string promotion = Promotion();
+  server.OnRequest("/api/sdk/v3/adList", [&](const LoopbackServer::Request& request) {
+    const bool late = Json::parse(request.body).at("site") == "late";
+    return LoopbackServer::Reply{.body = promotion, .mishap = late ? Mishap::Stall : Mishap::None};
+  });
+  Cache("old.mp4", 1);
+  const MoreGameManager& manager = Start();
+  RunUntil([&] { return manager.IsReady("home"); });
+  RunInRealTime(200ms);
+  // The late site may still name it.
+  EXPECT_THAT(CachedVideos(), UnorderedElementsAre("a-B_9.mp4", "old.mp4"));
+
+  server.Release();
+  RunUntil([&] { return manager.IsReady("late"); });
+  EXPECT_THAT(CachedVideos(), UnorderedElementsAre("a-B_9.mp4"));
+  EXPECT_EQ(server.Count("/video"), 1);
 }
 
 TEST_F(MoreGameTest, ALocalFileIsNoVideo) {
