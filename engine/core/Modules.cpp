@@ -25,14 +25,29 @@ std::filesystem::path ProgramFolder() {
   return error ? std::filesystem::path(".") : program.parent_path();
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// Some of the libraries that modules stand on allocate as they load and never free it, which the leak checker
+// reports once they are unloaded and it can no longer see their pointers: under it, nothing is unloaded.
+constexpr int kKept = RTLD_NODELETE;
+#else
+constexpr int kKept = 0;
+#endif
+
 // All symbols are bound as the module loads, on the thread that loads it, rather than at their first call.
+// Each call takes a reference of its own, which dlclose gives back.
 void* Open(const std::string& name) {
   const std::filesystem::path file = ProgramFolder() / fmt::format("libjv-{}.so", name);
-  void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | kKept);
   if (!module)
     throw std::runtime_error(fmt::format("the module {} cannot be loaded ({}); build it beside the program",
                                          file.string(), dlerror()));
   return module;
+}
+
+void* Lookup(void* module, const std::string& name, const char* entry) {
+  void* symbol = dlsym(module, entry);
+  if (!symbol) throw std::runtime_error(fmt::format("the module {} lacks {}; rebuild it", name, entry));
+  return symbol;
 }
 
 }  // namespace
@@ -42,9 +57,13 @@ void* Modules::FindSymbol(const std::string& name, const char* entry) {
   const std::scoped_lock lock(loaded.mutex);
   void*& module = loaded.modules[name];
   if (!module) module = Open(name);
-  void* symbol = dlsym(module, entry);
-  if (!symbol) throw std::runtime_error(fmt::format("the module {} lacks {}; rebuild it", name, entry));
-  return symbol;
+  return Lookup(module, name, entry);
 }
+
+HeldModule::HeldModule(const std::string& name) : mName(name), mModule(Open(name)) {}
+
+HeldModule::~HeldModule() { dlclose(mModule); }
+
+void* HeldModule::FindSymbol(const char* entry) const { return Lookup(mModule, mName, entry); }
 
 }  // namespace jv

@@ -12,8 +12,10 @@ namespace jv {
 struct Bitmap;
 
 // Decodes the pictures of a local MP4 file; its sound is not read. Every error is an exception that names the
-// file. The decoder and the libraries that it stands on are the module "video" (see Modules), which the first
-// Open loads; any thread may open a decoder, and then hand it to another.
+// file. The decoder and the libraries that it stands on are the module "video" (see HeldModule), which is
+// loaded while a decoder lives: Open may load it, and destroying the last decoder unloads it, so that both
+// take milliseconds and are best done on a thread that the frames do not wait for. Any thread may open a
+// decoder, and then hand it to another.
 class VideoDecoder {
  public:
   static std::unique_ptr<VideoDecoder> Open(const std::filesystem::path& file);
