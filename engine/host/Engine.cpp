@@ -20,6 +20,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace jv {
 namespace {
@@ -95,6 +96,7 @@ bool Engine::quitRequested() { return sQuitRequested; }
 void Engine::Shutdown() {
   TellComponents([](Component& component) { component.OnQuit(); });
   World::Clear();
+  VideoPlayer::AwaitOpenings();
   Preferences::Save();
   sSpeakers.reset();
   sSpeakersDue = false;

@@ -1,10 +1,12 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/PackagedAssets.h"
 #include "engine/core/DestroyAside.h"
@@ -29,6 +31,19 @@ std::string PosterOf(const std::string& clip) { return clip + ".jpg"; }
 // Posters being decoded ahead, by file.
 using PostersAhead = std::map<std::filesystem::path, std::future<Bitmap>>;
 
+// The size of the pictures of a video shown on so many pixels: no more than the video has, nor than are
+// shown, where that is known. A smaller picture takes less to scale, to copy and to hold.
+Bitmap PictureFor(const VideoDecoder& decoder, Vec2 shown) {
+  const int width = decoder.width();
+  const int height = decoder.height();
+  if (!(shown.x >= 1 && shown.y >= 1)) return Bitmap(width, height);
+  return Bitmap(std::min(width, static_cast<int>(std::ceil(shown.x))),
+                std::min(height, static_cast<int>(std::ceil(shown.y))));
+}
+
+// The threads that open decoders, each until it has ended.
+using Openings = std::vector<std::future<void>>;
+
 Bitmap TakePoster(const std::filesystem::path& file) {
   PostersAhead& ahead = Immortal<PostersAhead>();
   const auto found = ahead.find(file);
@@ -42,10 +57,16 @@ Bitmap TakePoster(const std::filesystem::path& file) {
 
 VideoPlayer::VideoPlayer() = default;
 
-// Closing a decoder takes a millisecond or two, which the frame that destroys its player need not wait for.
-VideoPlayer::~VideoPlayer() {
+// Closing a decoder, and unloading its module with it, takes milliseconds, which the frame that destroys its
+// player need not wait for; nor for a decoder that is still opening.
+VideoPlayer::~VideoPlayer() { DropDecoder(); }
+
+void VideoPlayer::DropDecoder() {
+  mOpening = {};
   if (mDecoder) DestroyAside(std::move(mDecoder));
 }
+
+void VideoPlayer::AwaitOpenings() { Immortal<Openings>().clear(); }
 
 void VideoPlayer::DecodePosterAhead(const std::string& clip) {
   const std::string poster = PosterOf(clip);
@@ -62,25 +83,39 @@ void VideoPlayer::DropVideoOnError(Call call) {
   } catch (const std::runtime_error& error) {
     Log::Error("{}: {}", Describe(), error.what());
     mFile.clear();
-    mOpening = {};
-    mDecoder = nullptr;
+    DropDecoder();
     mLength = 0;
     mPlaying = false;
   }
 }
 
 void VideoPlayer::StartOpening() {
+  using namespace std::chrono_literals;
   if (mFile.empty() || mOpening.valid() || mDecoder) return;
   mOpeningTime = std::make_shared<std::atomic<double>>(mTime);
-  mOpening = std::async(std::launch::async, [file = mFile, time = mOpeningTime] {
-    std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(file);
-    // The pictures that came due while it opened, and the scaler's setting up, would otherwise hold up the
-    // frame that first shows the video.
-    decoder->AdvanceTo(time->load());
-    Bitmap picture(decoder->width(), decoder->height());
-    decoder->CopyTo(picture);
-    return decoder;
+  const Vec2 target = mTexture && !mShowsPoster ? mTexture->size() : Vec2(0);
+  std::packaged_task<std::unique_ptr<VideoDecoder>()> opening(
+      [file = mFile, time = mOpeningTime, target, shown = mShownPixels] {
+        std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(file);
+        // The pictures that came due while it opened, and the scaler's setting up for the size of the
+        // texture, would otherwise hold up the frame that first shows the video.
+        decoder->AdvanceTo(time->load());
+        Bitmap picture = target.x > 0 ? Bitmap(static_cast<int>(target.x), static_cast<int>(target.y))
+                                      : PictureFor(*decoder, shown);
+        decoder->CopyTo(picture);
+        return decoder;
+      });
+  // Unlike std::async's, this future does not wait for the thread when it is dropped.
+  mOpening = opening.get_future();
+  Openings& openings = Immortal<Openings>();
+  std::erase_if(openings, [](const std::future<void>& opened) {
+    return opened.wait_for(0s) == std::future_status::ready;
   });
+  openings.push_back(std::async(std::launch::async, [task = std::move(opening)]() mutable {
+    // Destroyed as the thread ends, and with it a decoder that nobody took.
+    std::packaged_task<std::unique_ptr<VideoDecoder>()> run = std::move(task);
+    run();
+  }));
 }
 
 VideoDecoder* VideoPlayer::Decoder(bool wait) {
@@ -101,8 +136,7 @@ void VideoPlayer::SetFile(const std::filesystem::path& file) {
   mPlaying = false;
   mTime = 0;
   mFile.clear();
-  mOpening = {};
-  mDecoder = nullptr;
+  DropDecoder();
   mPoster.clear();
   DropVideoOnError([&] {
     mLength = Mp4Length(file);
@@ -119,7 +153,7 @@ void VideoPlayer::Play() {
       mShowsPoster = true;
     });
   } else if (const VideoDecoder* decoder = Decoder(!mTexture); decoder && !mTexture) {
-    SetTargetTexture(Texture::Create(decoder->width(), decoder->height()));
+    SetTargetTexture(Texture::Create(PictureFor(*decoder, mShownPixels)));
   }
   if (!mTexture || mLength == 0) return;
   mPlaying = true;
@@ -151,12 +185,14 @@ void VideoPlayer::OnFrame() {
   if (mOpening.valid()) mOpeningTime->store(mTime);
 }
 
-void VideoPlayer::Draw(DrawList& /*list*/, const DrawState& /*state*/) {
+void VideoPlayer::Draw(DrawList& /*list*/, const DrawState& state) {
+  const Affine toPixels = state.localToPixels();
+  mShownPixels = Vec2(glm::length(toPixels.x), glm::length(toPixels.y)) * state.rect.size();
   if (!mTexture) return;
   VideoDecoder* decoder = Decoder(mPoster.empty());
   if (!decoder) return;
   // The poster may be smaller than the video.
-  if (mShowsPoster) SetTargetTexture(Texture::Create(decoder->width(), decoder->height()));
+  if (mShowsPoster) SetTargetTexture(Texture::Create(PictureFor(*decoder, mShownPixels)));
   DropVideoOnError([&] {
     const bool changed = decoder->AdvanceTo(mTime);
     if (std::exchange(mTextureIsNew, false) || changed) decoder->CopyTo(mTexture->ReplaceWithOpaquePixels());

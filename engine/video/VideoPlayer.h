@@ -20,10 +20,11 @@ class VideoDecoder;
 // The decoder opens on a worker thread, since its libraries take long to load, and there decodes as far as
 // the video has come meanwhile. Until it has opened, a clip shows its poster, the picture video/NAME.jpg of
 // its first moment, if it has one, in a texture of its own; the video's pictures then come in a texture of
-// the video's size. Without a poster, the video's first Play waits for the decoder. Pictures that came due
-// meanwhile are skipped. The decoder starts opening at the player's first OnFrame, after the frame that
-// brought it has been drawn: while a library loads, no other thread can look up a symbol, and the graphics
-// driver looks some up as it draws its first picture.
+// the video's size, or of the size at which the player's node is shown where that is smaller. Without a
+// poster, the video's first Play waits for the decoder. Pictures that came due meanwhile are skipped. The
+// decoder starts opening at the player's first OnFrame, after the frame that brought it has been drawn: while
+// a library loads, no other thread can look up a symbol, and the graphics driver looks some up as it draws
+// its first picture.
 class VideoPlayer : public Visual {
  public:
   VideoPlayer();
@@ -32,6 +33,9 @@ class VideoPlayer : public Visual {
   // Starts decoding the poster of the clip on a thread that decodes pictures, for the first player of that
   // clip to show. A program calls it for its first scene before it opens its window, which takes long.
   static void DecodePosterAhead(const std::string& clip);
+  // Waits for the decoders that are still opening, of players that may be gone: the engine's shutdown does,
+  // since one may be loading the video's libraries, which the program's end must not leave half set up.
+  static void AwaitOpenings();
 
   bool loop = false;
   // Whether it plays from its start step on.
@@ -46,7 +50,8 @@ class VideoPlayer : public Visual {
   // From the beginning. One that does not loop stays on its last picture.
   void Play();
   bool isPlaying() const { return mPlaying; }
-  // Where the pictures go: none until Play, which makes one of the video's size unless one has been set.
+  // Where the pictures go: none until Play, which makes one of the video's size, or of its node's on the
+  // screen where that is smaller, unless one has been set.
   const std::shared_ptr<Texture>& texture() const { return mTexture; }
   // A created texture, to whose size the pictures are stretched.
   void SetTargetTexture(std::shared_ptr<Texture> texture);
@@ -60,6 +65,8 @@ class VideoPlayer : public Visual {
   template <class Call>
   void DropVideoOnError(Call call);
   void StartOpening();
+  // Lets the decoder go, or its opening, without waiting for either.
+  void DropDecoder();
   // The decoder, once it has opened; with `wait`, as soon as it has.
   VideoDecoder* Decoder(bool wait);
 
@@ -70,6 +77,8 @@ class VideoPlayer : public Visual {
   std::filesystem::path mFile;
   std::filesystem::path mPoster;
   std::shared_ptr<Texture> mTexture;
+  // The size of the node's rectangle on the screen, in pixels, when it was last drawn.
+  Vec2 mShownPixels{0};
   double mLength = 0;
   double mTime = 0;
   bool mPlaying = false;

@@ -1,6 +1,13 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/assets/PackagedAssets.h"
@@ -76,6 +83,37 @@ TEST_F(VideoPlayerTest, AClipShowsItsPosterUntilItsDecoderHasOpenedAfterAFrame) 
   EXPECT_EQ(ColourAt(), "b");
 }
 
+TEST_F(VideoPlayerTest, PicturesComeAtTheSizeAtWhichTheNodeIsShownWhereThatIsSmaller) {
+  WriteAsset("video/posted.mp4", video);
+  WriteAsset("video/posted.jpg", Bitmap(20, 10, {0, 255, 0, 255}).EncodePng());
+  const struct {
+    Vec2 node;
+    Vec2 pictures;
+  } cases[] = {{{2, 1.5f}, {20, 15}}, {{20, 1.25f}, {50, 13}}, {{5, 30}, {50, 30}}, {{0, 0}, {50, 30}}};
+  // Ten of the camera's pixels to a unit.
+  for (const auto& [size, pictures] : cases) {
+    Node& shown = Make(fmt::format(
+        R"({{"size": [{}, {}], "components": {{"Camera": {{}}, "VideoPlayer": {{"clip": "video/posted"}}}}}})",
+        size.x, size.y));
+    auto& posted = shown.RequireComponent<VideoPlayer>();
+    posted.Play();
+    for (int tries = 0; tries < 500 && posted.texture()->size() == Vec2(20, 10); ++tries) {
+      DrawList list;
+      View(shown.RequireComponent<Camera>(), Vec2(100)).Draw(list);
+      RunFrames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(posted.texture()->size(), pictures) << size.x << " by " << size.y;
+    // The whole picture is scaled into it: red, with a white corner at the lower right.
+    const Bitmap picture = posted.texture()->ReadPixels();
+    for (const Pixel& pixel : {picture.At(picture.width / 2, picture.height / 5),
+                               picture.At(picture.width - 1, picture.height - 1)})
+      EXPECT_TRUE(pixel[0] > 200 && pixel[3] == 255) << size.x << " by " << size.y;
+    EXPECT_LT(picture.At(picture.width / 2, picture.height / 5)[2], 50);
+    EXPECT_GT(picture.At(picture.width - 1, picture.height - 1)[2], 200);
+  }
+}
+
 TEST_F(VideoPlayerTest, APosterDecodedAheadIsShownByTheFirstPlayerOfItsClipAlone) {
   const Pixel green{0, 255, 0, 255};
   const Pixel blue{0, 0, 255, 255};
@@ -91,6 +129,39 @@ TEST_F(VideoPlayerTest, APosterDecodedAheadIsShownByTheFirstPlayerOfItsClipAlone
     posted.Play();
     EXPECT_EQ(posted.texture()->ReadPixels().At(10, 5), shown);
   }
+}
+
+TEST_F(VideoPlayerTest, DestroyingAPlayerWaitsForNoDecoderThatIsOpening) {
+  const std::filesystem::path file = folder.path() / "slow.mp4";
+  folder.Write("slow.mp4", video);
+  player.SetFile(file);
+  // The decoder that opens it now waits until something is written to it.
+  std::filesystem::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  RunFrames();
+  // Were the destruction to wait, this lets the opening end after a while, and the test fail.
+  std::mutex mutex;
+  std::condition_variable destroyed;
+  bool done = false;
+  bool waited = false;
+  std::thread watchdog([&] {
+    std::unique_lock lock(mutex);
+    if (destroyed.wait_for(lock, std::chrono::seconds(10), [&] { return done; })) return;
+    waited = true;
+    close(open(file.c_str(), O_WRONLY));
+  });
+  node.Destroy();
+  RunFrames();
+  {
+    const std::scoped_lock lock(mutex);
+    done = true;
+  }
+  destroyed.notify_one();
+  watchdog.join();
+  EXPECT_FALSE(waited);
+  // The opening ends on a file with nothing in it, and takes its error with it.
+  if (!waited) close(open(file.c_str(), O_WRONLY));
+  EXPECT_EQ(Logged("slow.mp4"), 0);
 }
 
 TEST_F(VideoPlayerTest, AFileLoopsIntoATextureOfAnotherSize) {
