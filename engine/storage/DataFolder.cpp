@@ -1,12 +1,12 @@
 #include "engine/storage/DataFolder.h"
 
-#include <SDL.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DataHome.h"
 #include "engine/storage/Descriptor.h"
 #include "engine/storage/FolderEntries.h"
 #include "engine/storage/Settings.h"
@@ -25,16 +25,18 @@ std::optional<Descriptor> sLock;
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 fs::path PreferencePath() {
-  char* text = SDL_GetPrefPath("", Settings::Get().applicationId.c_str());
-  if (!text) {
+  const std::optional<fs::path> home = DataHome();
+  if (!home) {
     Log::Error(
-        "There is no data folder, so nothing will be saved: {}. Set XDG_DATA_HOME to a writable folder.",
-        SDL_GetError());
+        "There is no data folder, so nothing will be saved: the user has no home folder. Set XDG_DATA_HOME "
+        "to a writable folder.");
     return kNowhere;
   }
-  const fs::path withFinalSlash = text;
-  SDL_free(text);
-  return withFinalSlash.parent_path();
+  fs::path path = *home / Settings::Get().applicationId;
+  std::error_code error;
+  fs::create_directories(path, error);
+  Succeeded("create", path, error);
+  return path;
 }
 
 // Whether this process now holds the folder; false when another one does.

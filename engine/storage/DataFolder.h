@@ -9,11 +9,11 @@
 
 namespace jv {
 
-// The one writable folder of the application: SDL's preference path, unless `Open` names another.
-// A `name` is a path inside it, relative or full. Nothing inside is followed where it links elsewhere, and
-// nothing but a regular file is read. A write makes the folders on its way, the data folder too when it was
-// removed, and sets aside whatever else stands there. Failures are reported by the result and logged when
-// they start and when they stop.
+// The one writable folder of the application: the application's folder in the user's data home, unless
+// `Open` names another. A `name` is a path inside it, relative or full. Nothing inside is followed where it
+// links elsewhere, and nothing but a regular file is read. A write makes the folders on its way, the data
+// folder too when it was removed, and sets aside whatever else stands there. Failures are reported by the
+// result and logged when they start and when they stop.
 class DataFolder {
  public:
   // Makes `path` the data folder, creating it if need be. Call it before anything is read from it.
