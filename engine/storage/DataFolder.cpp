@@ -1,6 +1,5 @@
 #include "engine/storage/DataFolder.h"
 
-#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -9,6 +8,7 @@
 #include "engine/storage/DataHome.h"
 #include "engine/storage/Descriptor.h"
 #include "engine/storage/FolderEntries.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Settings.h"
 
 namespace jv {
@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 
 // Nothing can be made below this, so with no data folder every write fails instead of going astray.
 constexpr const char* kNowhere = "/dev/null";
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY;
 
 fs::path sPath;
-std::optional<Descriptor> sLock;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -39,23 +39,28 @@ fs::path PreferencePath() {
   return path;
 }
 
-// Whether this process now holds the folder; false when another one does.
-bool Claim() {
-  sLock.emplace(AT_FDCWD, DataFolder::Path().c_str(), O_RDONLY | O_DIRECTORY);
-  return !sLock->isOpen() || flock(sLock->value(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+// Whether it went well; a change refused because the folder may be another copy's was logged already.
+bool Reported(std::string_view action, const fs::path& shown, const std::error_code& error) {
+  return error != FolderLock::kNotOurs && Succeeded(action, shown, error);
 }
 
+// How a name is reached: to look at it, to change it, or to change it making the folders on its way.
+enum class Access { Look, Change, Make };
+
 // The data folder itself may be reached through a link: it is where the player or the system put it.
-std::error_code OpenRoot(Descriptor& root, bool make) {
-  root = Descriptor(AT_FDCWD, DataFolder::Path().c_str(), O_RDONLY | O_DIRECTORY);
-  if (root.isOpen() || !make || root.error() != std::errc::no_such_file_or_directory) return root.error();
-  std::error_code error;
-  fs::create_directories(DataFolder::Path(), error);
-  if (error) return error;
-  Log::Warning("The data folder {} was gone, and is made again.", DataFolder::Path().string());
-  if (sLock && !Claim()) Log::Error("Another copy has started on the data folder. Close one of them.");
-  root = Descriptor(AT_FDCWD, DataFolder::Path().c_str(), O_RDONLY | O_DIRECTORY);
-  return root.error();
+std::error_code OpenRoot(Descriptor& root, Access access) {
+  root = Descriptor(AT_FDCWD, DataFolder::Path().c_str(), kFolderFlags);
+  const bool remade =
+      !root.isOpen() && access == Access::Make && root.error() == std::errc::no_such_file_or_directory;
+  if (remade) {
+    std::error_code error;
+    fs::create_directories(DataFolder::Path(), error);
+    if (error) return error;
+    Log::Warning("The data folder {} was gone, and is made again.", DataFolder::Path().string());
+    root = Descriptor(AT_FDCWD, DataFolder::Path().c_str(), kFolderFlags);
+  }
+  if (!root.isOpen()) return root.error();
+  return access == Access::Look ? std::error_code() : FolderLock::MayChange(root, remade, DataFolder::Path());
 }
 
 // The name as a path inside the data folder; empty when it leads anywhere else.
@@ -69,8 +74,9 @@ fs::path Inside(const fs::path& name) {
 
 // Opens each folder of `folders` in turn below the data folder. With `make`, a missing one is made and
 // anything else in the way, a link included, is set aside first.
-std::error_code Walk(const fs::path& folders, bool make, Descriptor& folder) {
-  if (const std::error_code error = OpenRoot(folder, make)) return error;
+std::error_code Walk(const fs::path& folders, Access access, Descriptor& folder) {
+  if (const std::error_code error = OpenRoot(folder, access)) return error;
+  const bool make = access == Access::Make;
   fs::path shown = DataFolder::Path();
   for (const fs::path& part : folders) {
     constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW;
@@ -100,7 +106,7 @@ struct Place {
   std::error_code error;
 };
 
-Place Locate(const fs::path& name, bool make) {
+Place Locate(const fs::path& name, Access access) {
   Place place;
   const fs::path inside = Inside(name);
   if (inside.empty()) {
@@ -111,7 +117,7 @@ Place Locate(const fs::path& name, bool make) {
   }
   place.leaf = inside.filename();
   place.shown = DataFolder::Path() / inside;
-  place.error = Walk(inside.parent_path(), make, place.folder);
+  place.error = Walk(inside.parent_path(), access, place.folder);
   return place;
 }
 
@@ -130,11 +136,11 @@ std::error_code Replace(const Place& place, std::string_view bytes, const std::s
 }
 
 std::optional<fs::path> MoveAside(const fs::path& name, bool keep, const fs::path& as) {
-  const Place place = Locate(name, false);
+  const Place place = Locate(name, Access::Change);
   if (place.error) return std::nullopt;
   const std::optional<std::string> newLeaf =
       SetAsideAt(place.folder.value(), place.leaf, keep, as.filename().native());
-  if (!Succeeded(keep ? "copy" : "set aside", place.shown, newLeaf ? std::error_code() : LastError())) {
+  if (!Reported(keep ? "copy" : "set aside", place.shown, newLeaf ? std::error_code() : LastError())) {
     return std::nullopt;
   }
   return Inside(name).replace_filename(*newLeaf);
@@ -144,7 +150,7 @@ std::optional<fs::path> MoveAside(const fs::path& name, bool keep, const fs::pat
 
 void DataFolder::Open(const fs::path& path) {
   std::error_code error;
-  sLock.reset();
+  FolderLock::Release();
   sPath = fs::absolute(path, error);
   if (error) sPath = kNowhere;
   if (!error) fs::create_directories(sPath, error);
@@ -157,44 +163,50 @@ const fs::path& DataFolder::Path() {
 }
 
 void DataFolder::Lock() {
-  // The folder itself is locked: that needs no write access, and a crash leaves nothing stale behind.
-  if (!Claim())
+  const std::error_code error = FolderLock::Take(Descriptor(AT_FDCWD, Path().c_str(), kFolderFlags));
+  if (error == FolderLock::kNotOurs) {
     throw std::runtime_error("Another copy is already running on " + Path().string() + ". Close it first.");
+  }
+  if (error) {
+    Log::Warning(
+        "The data folder {} can't be opened to claim it ({}), so it is claimed before the first change.",
+        Path().string(), error.message());
+  }
 }
 
 bool DataFolder::Exists(const fs::path& name) {
-  const Place place = Locate(name, false);
+  const Place place = Locate(name, Access::Look);
   struct stat status {};
   return !place.error && fstatat(place.folder.value(), place.leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 std::optional<std::string> DataFolder::Read(const fs::path& name) {
-  const Place place = Locate(name, false);
+  const Place place = Locate(name, Access::Look);
   if (place.error) return std::nullopt;
   return ReadAt(place.folder.value(), place.leaf);
 }
 
 bool DataFolder::Write(const fs::path& name, std::string_view bytes, const fs::path& backup) {
   onWrite(name, bytes);
-  const Place place = Locate(name, true);
-  return Succeeded("write", Path() / name,
-                   place.error ? place.error : Replace(place, bytes, backup.filename()));
+  const Place place = Locate(name, Access::Make);
+  return Reported("write", Path() / name,
+                  place.error ? place.error : Replace(place, bytes, backup.filename()));
 }
 
 bool DataFolder::Delete(const fs::path& name) {
-  const Place place = Locate(name, false);
+  const Place place = Locate(name, Access::Change);
   std::error_code error = place.error;
   if (!error && unlinkat(place.folder.value(), place.leaf.c_str(), 0) != 0 && errno != ENOENT)
     error = LastError();
-  return Succeeded("delete", Path() / name, error);
+  return Reported("delete", Path() / name, error);
 }
 
 fs::path DataFolder::CreateFolder(const fs::path& name) {
   const fs::path inside = Inside(name);
   Descriptor folder;
-  Succeeded(
-      "create", Path() / name,
-      inside.empty() ? std::make_error_code(std::errc::operation_not_permitted) : Walk(inside, true, folder));
+  Reported("create", Path() / name,
+           inside.empty() ? std::make_error_code(std::errc::operation_not_permitted)
+                          : Walk(inside, Access::Make, folder));
   return Path() / inside;
 }
 

@@ -20,7 +20,10 @@ class DataFolder {
   static void Open(const std::filesystem::path& path);
   static const std::filesystem::path& Path();
 
-  // Claims the folder until the process ends. Throws when another process has it.
+  // Claims the folder until the process ends. Throws when another process has it. When the folder can't be
+  // opened, it is claimed at the first change instead. Once the folder under the path is no longer the one
+  // claimed (it was removed and another copy made it again, or a drive was mounted over it), nothing in it
+  // is changed any more, and that is logged once.
   static void Lock();
 
   // Whether anything stands under the name.

@@ -9,6 +9,7 @@
 
 #include "engine/storage/Descriptor.h"
 #include "engine/storage/Preferences.h"
+#include "tests/engine/storage/FailingOpens.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FullDisk.h"
 
@@ -24,6 +25,29 @@ class DataFolderTest : public EngineTest {
   static void Clear() {
     for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder::Path())) fs::remove_all(entry);
   }
+
+  static void SaveCoins(int coins) {
+    Preferences::SetInt("coins", coins);
+    Preferences::Save();
+  }
+
+  static std::ptrdiff_t Entries() { return std::distance(fs::directory_iterator(DataFolder::Path()), {}); }
+
+  // Starts this copy on a folder of its own inside the test's, where the test's end saves harmlessly.
+  void StartOn(const std::string& name) const {
+    DataFolder::Open(home / name);
+    DataFolder::Lock();
+    Preferences::Reload();
+  }
+
+  // Another copy's claim on the folder under the path, as its start takes it.
+  static Descriptor ClaimAsAnotherCopy() {
+    Descriptor folder(AT_FDCWD, DataFolder::Path().c_str(), O_RDONLY | O_DIRECTORY);
+    EXPECT_EQ(flock(folder.value(), LOCK_EX | LOCK_NB), 0);
+    return folder;
+  }
+
+  const fs::path home = DataFolder::Path();
 
   TempFolder elsewhere;
 
@@ -133,6 +157,53 @@ TEST_F(DataFolderTest, AFolderRemovedWhileTheGameRunsIsMadeAndClaimedAgainAtTheN
 
   const Descriptor another(AT_FDCWD, DataFolder::Path().c_str(), O_RDONLY | O_DIRECTORY);
   EXPECT_NE(flock(another.value(), LOCK_EX | LOCK_NB), 0) << "a second copy could start on it";
+}
+
+TEST_F(DataFolderTest, ACopyWhoseFolderWasMadeAgainByAnotherSavesNothingMoreThereAndSaysSoOnce) {
+  int number = 0;
+  for (const bool stillRuns : {true, false}) {
+    SCOPED_TRACE(stillRuns ? "the other copy runs" : "the other copy has quit");
+    StartOn(std::to_string(++number));
+    SaveCoins(1);
+    fs::remove_all(DataFolder::Path());
+    fs::create_directory(DataFolder::Path());
+    std::ofstream(In("prefs.json")) << R"({"coins": 7})";
+    Descriptor another = ClaimAsAnotherCopy();
+    if (!stillRuns) another = Descriptor();
+
+    for (int coins = 2; coins <= 4; ++coins) SaveCoins(coins);
+    EXPECT_FALSE(DataFolder::Write("MoreGame/video.mp4", "video"));
+    EXPECT_FALSE(DataFolder::SetAside("prefs.json"));
+    EXPECT_EQ(DataFolder::Read("prefs.json"), R"({"coins": 7})");
+    EXPECT_EQ(Entries(), 1);
+    EXPECT_EQ(Logged("does not hold the data folder"), number);
+  }
+  EXPECT_EQ(Logged("Could not"), 0);
+}
+
+TEST_F(DataFolderTest, AFolderThatCanNotBeOpenedForItsLockIsClaimedAtTheFirstChangeAndNotTakenForAnothers) {
+  for (const bool anotherCameFirst : {false, true}) {
+    SCOPED_TRACE(anotherCameFirst ? "another copy started meanwhile" : "no other copy");
+    const fs::path folder = home / (anotherCameFirst ? "second" : "first");
+    fs::create_directory(folder);
+    {
+      const FailingOpens failing(folder, std::errc::io_error, 1);
+      EXPECT_NO_THROW(StartOn(folder.filename()));
+    }
+    Descriptor another;
+    if (anotherCameFirst) another = ClaimAsAnotherCopy();
+    SaveCoins(1);
+    if (anotherCameFirst) {
+      EXPECT_FALSE(DataFolder::Exists("prefs.json"));
+    } else {
+      Preferences::Reload();
+      EXPECT_EQ(Preferences::GetInt("coins"), 1);
+      const Descriptor late(AT_FDCWD, DataFolder::Path().c_str(), O_RDONLY | O_DIRECTORY);
+      EXPECT_NE(flock(late.value(), LOCK_EX | LOCK_NB), 0) << "a second copy could start on it";
+    }
+  }
+  EXPECT_EQ(Logged("can't be opened to claim it (Input/output error)"), 2);
+  EXPECT_EQ(Logged("does not hold the data folder"), 1);
 }
 
 TEST_F(DataFolderTest, AFailingWriteIsLoggedWhenItStartsAndWhenItStops) {
