@@ -146,6 +146,15 @@ std::optional<fs::path> MoveAside(const fs::path& name, bool keep, const fs::pat
   return Inside(name).replace_filename(*newLeaf);
 }
 
+// What a look found: finding nothing is an answer, and so is a path through something that is no folder,
+// which leads to nothing as a missing one does. Any other error is a failure, and logged as one.
+std::error_code Looked(std::string_view action, const fs::path& shown, const std::error_code& error) {
+  const std::error_code nothing = std::make_error_code(std::errc::no_such_file_or_directory);
+  if (error == nothing || error == std::errc::not_a_directory) return nothing;
+  Succeeded(action, shown, error);
+  return error;
+}
+
 }  // namespace
 
 void DataFolder::Open(const fs::path& path) {
@@ -184,6 +193,30 @@ std::optional<std::string> DataFolder::Read(const fs::path& name) {
   const Place place = Locate(name, Access::Look);
   if (place.error) return std::nullopt;
   return ReadAt(place.folder.value(), place.leaf);
+}
+
+std::optional<std::string> DataFolder::Read(const fs::path& name, std::error_code& error) {
+  const Place place = Locate(name, Access::Look);
+  std::optional<std::string> bytes;
+  error = place.error;
+  if (!error) bytes = ReadAt(place.folder.value(), place.leaf, &error);
+  error = Looked("read", place.shown, error);
+  return bytes;
+}
+
+std::optional<DataFolder::Stamp> DataFolder::Identify(const fs::path& name, std::error_code& error) {
+  const Place place = Locate(name, Access::Look);
+  struct stat status {};
+  error = place.error;
+  if (!error && fstatat(place.folder.value(), place.leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    error = LastError();
+  }
+  error = Looked("look at", place.shown, error);
+  if (error) return std::nullopt;
+  return Stamp{.device = status.st_dev,
+               .inode = status.st_ino,
+               .modifiedNs = status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec,
+               .size = status.st_size};
 }
 
 bool DataFolder::Write(const fs::path& name, std::string_view bytes, const fs::path& backup) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/core/Event.h"
 
@@ -16,6 +20,15 @@ namespace jv {
 // result and logged when they start and when they stop.
 class DataFolder {
  public:
+  // What tells a file from one that takes its name later, and from itself once it is written again.
+  struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t modifiedNs = 0;
+    off_t size = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+
   // Makes `path` the data folder, creating it if need be. Call it before anything is read from it.
   static void Open(const std::filesystem::path& path);
   static const std::filesystem::path& Path();
@@ -30,6 +43,11 @@ class DataFolder {
   static bool Exists(const std::filesystem::path& name);
   // The bytes of the regular file; none when it is missing, is something else or can't be read.
   static std::optional<std::string> Read(const std::filesystem::path& name);
+  // The same, where `error` tells why there are none: no_such_file_or_directory when nothing stands there,
+  // another error when it could not be looked at or read, and none when it is no regular file.
+  static std::optional<std::string> Read(const std::filesystem::path& name, std::error_code& error);
+  // What stands under the name; none when nothing does or it could not be looked at, as `error` tells.
+  static std::optional<Stamp> Identify(const std::filesystem::path& name, std::error_code& error);
   // Replaces the file as a whole: whatever happens, even a power cut, it holds either its old bytes or all
   // the new ones. With a `backup` name in the same folder, the old bytes are kept under that name.
   static bool Write(const std::filesystem::path& name, std::string_view bytes,

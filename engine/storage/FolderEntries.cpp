@@ -72,17 +72,30 @@ bool Succeeded(std::string_view action, const fs::path& shown, const std::error_
   return false;
 }
 
-std::optional<std::string> ReadAt(int folder, const std::string& name) {
+std::optional<std::string> ReadAt(int folder, const std::string& name, std::error_code* error) {
+  std::error_code ignored;
+  std::error_code& why = error ? *error : ignored;
+  why.clear();
   // A FIFO would wait for a writer for ever; a link could lead anywhere.
   const Descriptor file(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  // A link refuses to open, and so does a socket: they stand there, but are no files.
+  if (!file.isOpen() && file.error() != std::errc::too_many_symbolic_link_levels &&
+      file.error() != std::errc::no_such_device_or_address) {
+    why = file.error();
+  }
   struct stat status {};
-  if (!file.isOpen() || fstat(file.value(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  if (!file.isOpen()) return std::nullopt;
+  if (fstat(file.value(), &status) != 0) why = LastError();
+  if (why || !S_ISREG(status.st_mode)) return std::nullopt;
   std::string bytes;
   std::array<char, 4096> block{};
   for (;;) {
     const ssize_t count = read(file.value(), block.data(), block.size());
     if (count == 0) return bytes;
-    if (count < 0 && errno != EINTR) return std::nullopt;
+    if (count < 0 && errno != EINTR) {
+      why = LastError();
+      return std::nullopt;
+    }
     if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
   }
 }

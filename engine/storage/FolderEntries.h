@@ -14,8 +14,10 @@ namespace jv {
 // action that is tried at every save doesn't fill the log.
 bool Succeeded(std::string_view action, const std::filesystem::path& shown, const std::error_code& error);
 
-// The bytes of the regular file, opened without blocking; none for anything else.
-std::optional<std::string> ReadAt(int folder, const std::string& name);
+// The bytes of the regular file, opened without blocking; none for anything else. When there are none,
+// `error` tells whether nothing stood there (no_such_file_or_directory) or the file could not be opened or
+// read; it stays clear for something that is no regular file.
+std::optional<std::string> ReadAt(int folder, const std::string& name, std::error_code* error = nullptr);
 
 // Moves the entry, or links it when `keep` is set, to the first free "STEM.unreadable-N", and gives that
 // name. The stem is the entry's own name unless one is given.

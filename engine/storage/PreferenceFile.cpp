@@ -3,9 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -18,15 +21,11 @@ using Json = nlohmann::json;
 constexpr const char* kCurrent = "prefs.json";
 constexpr const char* kLastGood = "prefs.json.bak";
 
-// A file's values, and what a load had to repair in them.
-struct Contents {
-  PreferenceFile::Values values;
-  std::vector<std::string> repairs;
-};
+using Contents = PreferenceFile::Contents;
 
-// The contents of the file, if it is there and readable.
-std::optional<Contents> Read(const std::string& name) {
-  const Json document = Json::parse(DataFolder::Read(name).value_or(""), nullptr, /*allow_exceptions=*/false);
+// The values in the bytes of the file, if they are there and make a JSON object.
+std::optional<Contents> Parse(const std::optional<std::string>& bytes, const std::string& name) {
+  const Json document = Json::parse(bytes.value_or(""), nullptr, /*allow_exceptions=*/false);
   if (!document.is_object()) return std::nullopt;
   Contents contents;
   for (const auto& [key, value] : document.items()) {
@@ -56,7 +55,8 @@ bool AlreadyKept(const PreferenceFile::Values& values) {
   for (int number = 1; DataFolder::Exists(fmt::format("{}.unreadable-{}", kCurrent, number)); ++number) {
     newest = fmt::format("{}.unreadable-{}", kCurrent, number);
   }
-  const std::optional<Contents> kept = newest.empty() ? std::nullopt : Read(newest);
+  const std::optional<Contents> kept =
+      newest.empty() ? std::nullopt : Parse(DataFolder::Read(newest), newest);
   return kept && std::ranges::all_of(values, [&](const auto& entry) {
            const auto found = kept->values.find(entry.first);
            return found != kept->values.end() && found->second == entry.second;
@@ -71,37 +71,42 @@ bool SetAside(const std::string& name) {
   return true;
 }
 
+bool IsNothing(const std::error_code& error) { return error == std::errc::no_such_file_or_directory; }
+
+// A drive that is waking, a network home that is being mounted or a folder whose permissions are being set
+// fails for a moment. An error that lasts longer than a player would wait for the first frame is no passing
+// one.
+std::error_code TryForAMoment(const std::function<std::error_code()>& attempt) {
+  using namespace std::chrono;
+  const auto end = steady_clock::now() + 4s;
+  milliseconds pause{25};
+  for (;;) {
+    const std::error_code error = attempt();
+    if (!error || steady_clock::now() + pause > end) return error;
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, milliseconds(1s));
+  }
+}
+
 }  // namespace
 
 PreferenceFile::Values PreferenceFile::Load() {
-  mUnreadable.clear();
-  mLoaded.clear();
   mRepaired.clear();
   mLoadedKept = false;
   std::optional<Contents> contents;
-  for (const char* name : {kCurrent, kLastGood}) {
-    if (contents || !DataFolder::Exists(name)) continue;
-    contents = Read(name);
-    if (contents) {
-      mLoaded = mLoadedAs = name;
-    } else {
-      mUnreadable.emplace_back(name);
-    }
+  // Taking a save that could not be looked at for no save would start a new player over it.
+  const std::error_code error = TryForAMoment([&] { return LoadOnce(contents); });
+  mDetached = static_cast<bool>(error);
+  if (mDetached) {
+    Log::Error(
+        "The save in {} can't be looked at ({}), so the game goes on without saving, and replaces nothing "
+        "that it could not read. Start it again once the folder can be reached.",
+        DataFolder::Path().string(), error.message());
+    return {};
   }
   if (!mUnreadable.empty()) {
     Log::Warning("{} can't be read; {}.", mUnreadable.front(),
                  contents ? "going on from the last good save" : "there is no good save, so starting afresh");
-  }
-  // Every save holds the start flags, but for one made after a deliberate clear, which keeps no last good
-  // one.
-  if (mLoaded == kCurrent && contents->values.empty()) {
-    std::optional<Contents> lastGood = Read(kLastGood);
-    if (lastGood && !lastGood->values.empty()) {
-      Log::Warning("{} holds nothing; going on from the last good save.", kCurrent);
-      mUnreadable.emplace_back(kCurrent);
-      contents = std::move(lastGood);
-      mLoaded = mLoadedAs = kLastGood;
-    }
   }
   SetUnreadableAside();
   if (!contents) return {};
@@ -111,13 +116,50 @@ PreferenceFile::Values PreferenceFile::Load() {
   return std::move(contents->values);
 }
 
+std::error_code PreferenceFile::LoadOnce(std::optional<Contents>& contents) {
+  contents.reset();
+  mUnreadable.clear();
+  mLoaded.clear();
+  mKnown.clear();
+  std::error_code error;
+  for (const char* name : {kCurrent, kLastGood}) {
+    const std::optional<DataFolder::Stamp> stamp = DataFolder::Identify(name, error);
+    if (IsNothing(error)) continue;
+    if (error) return error;
+    mKnown.push_back(*stamp);
+    if (contents) continue;
+    const std::optional<std::string> bytes = DataFolder::Read(name, error);
+    // Even "not there" passes: it was there a moment ago.
+    if (error) return error;
+    contents = Parse(bytes, name);
+    if (contents) {
+      mLoaded = mLoadedAs = name;
+    } else {
+      mUnreadable.emplace_back(name);
+    }
+  }
+  // Every save holds the start flags, but for one made after a deliberate clear, which keeps no last good
+  // one.
+  if (mLoaded == kCurrent && contents->values.empty()) {
+    std::optional<Contents> lastGood = Parse(DataFolder::Read(kLastGood, error), kLastGood);
+    if (error && !IsNothing(error)) return error;
+    if (lastGood && !lastGood->values.empty()) {
+      Log::Warning("{} holds nothing; going on from the last good save.", kCurrent);
+      mUnreadable.emplace_back(kCurrent);
+      contents = std::move(lastGood);
+      mLoaded = mLoadedAs = kLastGood;
+    }
+  }
+  return {};
+}
+
 void PreferenceFile::KeepLoaded(const std::string& key, const Value& value) {
   mRepaired.insert_or_assign(key, value);
   mKeepLoaded = !mLoadedKept;
 }
 
 bool PreferenceFile::Store(const Values& values) {
-  if (!SetUnreadableAside() || !KeepLoadedFile()) return false;
+  if (mDetached || !SetUnknownAside() || !SetUnreadableAside() || !KeepLoadedFile()) return false;
   Json document = Json::object();
   for (const auto& entry : values) {
     std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
@@ -131,6 +173,29 @@ bool PreferenceFile::Store(const Values& values) {
     mLoaded.clear();
   } else if (rotates) {
     mLoaded = mLoaded == kCurrent ? kLastGood : "";
+  }
+  mKnown.clear();
+  for (const char* name : {kCurrent, kLastGood}) {
+    std::error_code error;
+    if (const std::optional<DataFolder::Stamp> stamp = DataFolder::Identify(name, error))
+      mKnown.push_back(*stamp);
+  }
+  return true;
+}
+
+bool PreferenceFile::SetUnknownAside() {
+  // Such a file came while the game ran, from a restored backup or another program.
+  for (const char* name : {kCurrent, kLastGood}) {
+    std::error_code error;
+    const std::optional<DataFolder::Stamp> stamp = DataFolder::Identify(name, error);
+    if (IsNothing(error)) continue;
+    if (error) return false;
+    if (std::ranges::find(mKnown, *stamp) != mKnown.end()) continue;
+    const std::optional<std::filesystem::path> newName = DataFolder::SetAside(name);
+    if (!newName) return false;
+    Log::Warning("{} is no save that this run read or wrote, so it is kept as {} before the game saves.",
+                 name, (DataFolder::Path() / *newName).string());
+    if (mLoaded == name) mLoaded.clear();
   }
   return true;
 }

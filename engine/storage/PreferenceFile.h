@@ -1,22 +1,33 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <variant>
 #include <vector>
+
+#include "engine/storage/DataFolder.h"
 
 namespace jv {
 
 // The preferences on disk: the current file, the last good one before it, and recovery from damage. No file
-// that a load could not use as a whole is ever replaced: it is set aside first.
+// that a load could not use as a whole is ever replaced, and neither is one that this run did not read or
+// write: it is set aside first. When the save can't be looked at, even after a moment's retries, nothing is
+// saved in this run.
 class PreferenceFile {
  public:
   // JSON numbers are read as doubles, so a whole number written as a decimal loses no digit.
   using Value = std::variant<int, double, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
+  // A file's values, and what a load had to repair in them.
+  struct Contents {
+    Values values;
+    std::vector<std::string> repairs;
+  };
 
   // The newest values that can be read. An unreadable file is set aside under a name of its own, and so is an
-  // empty one beside a last good save that holds values.
+  // empty one beside a last good save that holds values. None when the save could not be looked at.
   Values Load();
   // Keeps a copy of the file that holds the loaded values before the next Store replaces it: a reader used a
   // default or a repair in place of this one.
@@ -25,6 +36,9 @@ class PreferenceFile {
   bool Store(const Values& values);
 
  private:
+  // One look at the files. An error other than finding nothing ends it.
+  std::error_code LoadOnce(std::optional<Contents>& contents);
+  bool SetUnknownAside();
   bool SetUnreadableAside();
   bool KeepLoadedFile();
 
@@ -39,6 +53,10 @@ class PreferenceFile {
   bool mLoadedKept = false;
   // The loaded values that readers repaired.
   Values mRepaired;
+  // The files that this run found at its start or wrote since.
+  std::vector<DataFolder::Stamp> mKnown;
+  // The save could not be looked at, so nothing is stored over it.
+  bool mDetached = false;
 };
 
 }  // namespace jv

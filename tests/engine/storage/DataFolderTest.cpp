@@ -206,6 +206,45 @@ TEST_F(DataFolderTest, AFolderThatCanNotBeOpenedForItsLockIsClaimedAtTheFirstCha
   EXPECT_EQ(Logged("does not hold the data folder"), 1);
 }
 
+TEST_F(DataFolderTest, ASaveThatCameWhileTheGameRanIsSetAsideAndNeverReplaced) {
+  const auto putNew = [](const fs::path& path, const std::string& bytes) {
+    std::ofstream(fs::path(path) += ".theirs") << bytes;
+    fs::rename(fs::path(path) += ".theirs", path);
+  };
+  struct Case {
+    const char* what;
+    bool hadSave;
+    bool lastGoodToo;
+    std::function<void(const fs::path&, const std::string&)> put;
+  };
+  for (const Case& test : {
+           Case{"a drive mounted over an empty folder", false, true, putNew},
+           Case{"a backup restored over the save", true, true, putNew},
+           Case{"the save written again in place", true, false,
+                [](const fs::path&path, const std::string&bytes) { std::ofstream(path) << bytes; }},
+       }) {
+    SCOPED_TRACE(test.what);
+    Clear();
+    if (test.hadSave) SaveCoins(1);
+    Preferences::Reload();
+    Preferences::GetInt("coins");
+    const std::string theirs = R"({"coins": 5000, "Build03": 4})";
+    const std::string theirLastGood = R"({"coins": 4000, "Build03": 4})";
+    test.put(In("prefs.json"), theirs);
+    if (test.lastGoodToo) test.put(In("prefs.json.bak"), theirLastGood);
+
+    SaveCoins(2);
+    SaveCoins(3);
+    EXPECT_EQ(DataFolder::Read("prefs.json.unreadable-1"), theirs);
+    EXPECT_EQ(DataFolder::Read("prefs.json.bak.unreadable-1"),
+              test.lastGoodToo ? std::optional(theirLastGood) : std::nullopt);
+    EXPECT_EQ(Saved("coins"), "3");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("coins"), 3);
+  }
+  EXPECT_EQ(Logged("is no save that this run read or wrote"), 5);
+}
+
 TEST_F(DataFolderTest, AFailingWriteIsLoggedWhenItStartsAndWhenItStops) {
   const auto save = [](int coins) {
     Preferences::SetInt("coins", coins);

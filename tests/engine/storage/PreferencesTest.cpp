@@ -7,6 +7,7 @@
 
 #include "engine/host/Engine.h"
 #include "engine/storage/DataFolder.h"
+#include "tests/engine/storage/FailingOpens.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FullDisk.h"
 
@@ -202,6 +203,32 @@ TEST_F(PreferencesTest, AFailedSaveHarmsNothingAndIsTriedAgain) {
   EXPECT_EQ(DataFolder::Read("prefs.json.bak"), lastGood);
 
   Preferences::Save();
+  EXPECT_EQ(CoinsAfterRestart(), 3);
+}
+
+TEST_F(PreferencesTest, ASaveThatCanNotBeLookedAtIsNoSave) {
+  SaveCoins(1);
+  SaveCoins(2);
+  {
+    const FailingOpens twice(DataFolder::Path(), std::errc::io_error, 2);
+    EXPECT_EQ(CoinsAfterRestart(), 2) << "a fault that passes in a moment was taken for no save";
+  }
+  SaveCoins(3);
+  const auto current = DataFolder::Read("prefs.json");
+  const auto lastGood = DataFolder::Read("prefs.json.bak");
+
+  // One that lasts: play goes on without saving, and says so once.
+  {
+    const FailingOpens lasting(DataFolder::Path(), std::errc::io_error);
+    EXPECT_EQ(CoinsAfterRestart(), -1);
+    SaveCoins(4);
+  }
+  SaveCoins(5);
+  Engine::SetFocus(false);
+  EXPECT_EQ(Preferences::GetInt("coins"), 5);
+  EXPECT_EQ(DataFolder::Read("prefs.json"), current);
+  EXPECT_EQ(DataFolder::Read("prefs.json.bak"), lastGood);
+  EXPECT_EQ(Logged("goes on without saving"), 1);
   EXPECT_EQ(CoinsAfterRestart(), 3);
 }
 
