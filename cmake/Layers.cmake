@@ -37,8 +37,11 @@ function(add_module name layer folder)
                         CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(jv-${name} PRIVATE $<TARGET_PROPERTY:${layer},INTERFACE_INCLUDE_DIRECTORIES>)
   target_link_libraries(jv-${name} PRIVATE fmt::fmt ${ARGN})
-  # It may use no symbol of the program, which exports none.
-  target_link_options(jv-${name} PRIVATE LINKER:--no-undefined)
+  # It may use no symbol of the program, which exports none. Clang links the sanitizers' runtime into programs
+  # only, and leaves a shared object's calls to it to be bound when it is loaded; GCC links its runtime into both.
+  if(NOT (SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+    target_link_options(jv-${name} PRIVATE LINKER:--no-undefined)
+  endif()
   add_dependencies(${layer} jv-${name})
   # A layer is a library of objects, whose dependencies hold only for compiling them: a program that links the
   # layer must ask for the module itself.
