@@ -25,9 +25,19 @@ std::filesystem::path ProgramFolder() {
   return error ? std::filesystem::path(".") : program.parent_path();
 }
 
-#ifdef __SANITIZE_ADDRESS__
+// GCC tells of the address sanitizer by a macro, and Clang 14 only as a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define JV_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define JV_ADDRESS_SANITIZER
+#endif
+#endif
+
+#ifdef JV_ADDRESS_SANITIZER
 // Some of the libraries that modules stand on allocate as they load and never free it, which the leak checker
-// reports once they are unloaded and it can no longer see their pointers: under it, nothing is unloaded.
+// reports once they are unloaded and it can no longer see their pointers; and libFuzzer goes on reading the
+// coverage counters of a module after it is unloaded. Under the sanitizers, nothing is unloaded.
 constexpr int kKept = RTLD_NODELETE;
 #else
 constexpr int kKept = 0;
