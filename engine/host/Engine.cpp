@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Faults.h"
+#include "engine/core/FreeLater.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/input/Keyboard.h"
@@ -78,6 +79,7 @@ void Engine::Frame(double seconds) {
   // time.
   Resources::UnloadUnused<SpriteAtlas, Texture>();
   Keyboard::EndFrame();
+  FreeLater::EndFrame();
 }
 
 void Engine::SetFocus(bool focused) {
@@ -101,6 +103,7 @@ void Engine::Shutdown() {
   sSpeakers.reset();
   sSpeakersDue = false;
   Resources::UnloadUnused();
+  FreeLater::FreeAll();
 }
 
 }  // namespace jv

@@ -19,7 +19,7 @@ struct Bitmap {
 
   // Throws AssetError if the file is no picture.
   static Bitmap Load(const std::string& path);
-  // Loads on one of the threads that decode pictures (see sdl::OnPictureThread).
+  // Loads on one of the worker threads.
   static std::future<Bitmap> StartLoading(const std::string& path);
   std::string EncodePng() const;
 

@@ -15,7 +15,8 @@ namespace jv {
 // the order listed, so that what is shown first reaches the card first, then the layouts, the skeletons and
 // the sounds. It makes the glyph atlas first, so that the first text drawn does not send it to the card
 // whole, opens the typeface, and has the driver prepare to draw plain colours. Put it on a node that outlives
-// the scene, as a splash's must.
+// the scene, as a splash's must. What it holds stays in memory, so list the textures of what stands all
+// along, such as the village: a panel's load in time while it waits to show, and go when it closes.
 //
 //     "Preloader": {"pictures": ["UI/game", "village/map"], "layouts": ["scenes/MainScene"],
 //                   "skeletons": ["village/clouds"], "sounds": ["audio/village"]}

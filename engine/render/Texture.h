@@ -49,9 +49,8 @@ class Texture {
   // file.
   void* Prepare(float blur) const;
 
-  // Once a frame: sends the GPU the next strip of a texture that has been decoded, if there is one, starts
-  // decoding the next in line, and destroys about as many pixels of the GPU's copies of textures that are
-  // gone.
+  // Once a frame: sends the GPU the next strip of a texture that has been decoded, if there is one, and
+  // starts decoding the next in line.
   static void UploadAhead();
 
   Vec2 mSize{0};

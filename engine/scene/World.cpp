@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Faults.h"
+#include "engine/core/FreeLater.h"
 #include "engine/core/Immortal.h"
 #include "engine/scene/Steps.h"
 #include "engine/scene/Template.h"
@@ -18,13 +19,23 @@ struct Waiting {
   std::vector<Ref<Node>> nodes;
   std::vector<Ref<Component>> components;
   std::vector<std::pair<std::string, LoadMode>> scenes;
-  // The nodes of the scene last replaced, out of the tree with their OnDestroy run. They and what only they
-  // held are freed at the end of the next frame, which the frame that brings the new scene need not wait for.
-  std::vector<std::unique_ptr<Node>> replaced;
-  bool unloadDue = false;
   // The memory of the lists last destroyed, kept for the next, so that a destruction allocates nothing.
   std::vector<Ref<Node>> spareNodes;
   std::vector<Ref<Component>> spareComponents;
+};
+
+// The nodes of a scene that another replaced, out of the tree with their OnDestroy run. It and the resources
+// that only it held are freed in the next frame, which the frame that brings the new scene need not wait for.
+struct ReplacedScene {
+  ReplacedScene() = default;
+  ReplacedScene(const ReplacedScene&) = delete;
+  ReplacedScene& operator=(const ReplacedScene&) = delete;
+  ~ReplacedScene() {
+    nodes.clear();
+    Resources::UnloadUnused();
+  }
+
+  std::vector<std::unique_ptr<Node>> nodes;
 };
 
 // Destroys what the list holds, leaving it empty with its memory. What is destroyed may doom more meanwhile.
@@ -67,10 +78,6 @@ void World::DestroyLater(Node& node) { Immortal<Waiting>().nodes.emplace_back(no
 void World::DestroyLater(Component& component) { Immortal<Waiting>().components.emplace_back(component); }
 
 void World::EndFrame() {
-  if (Waiting& waiting = Immortal<Waiting>(); std::exchange(waiting.unloadDue, false)) {
-    std::exchange(waiting.replaced, {}).clear();
-    Resources::UnloadUnused();
-  }
   DestroyDoomed();
   for (const auto& scene : std::exchange(Immortal<Waiting>().scenes, {})) {
     Faults::Guard(nullptr, [&] { Load(scene.first, scene.second); });
@@ -104,13 +111,13 @@ void World::Load(const std::string& name, LoadMode mode) {
   }
   // Built before the old scene goes, so that a broken one leaves the old one standing.
   TreeBuilder builder(Resources::Load<Template>("scenes/" + name + ".json"), Root());
-  Waiting& waiting = Immortal<Waiting>();
+  auto scene = std::make_unique<ReplacedScene>();
   for (const Ref<Node>& node : replaced) {
     // An OnDestroy before it may have taken it already.
-    if (node) waiting.replaced.push_back(node->Remove());
+    if (node) scene->nodes.push_back(node->Remove());
   }
   DestroyDoomed();
-  waiting.unloadDue |= mode == LoadMode::Replace;
+  if (mode == LoadMode::Replace) FreeLater::OnMainThread(std::move(scene), 0);
   builder.Finish();
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/assets/PackagedAssets.h"
-#include "engine/core/DestroyAside.h"
+#include "engine/core/FreeLater.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -63,7 +63,7 @@ VideoPlayer::~VideoPlayer() { DropDecoder(); }
 
 void VideoPlayer::DropDecoder() {
   mOpening = {};
-  if (mDecoder) DestroyAside(std::move(mDecoder));
+  if (mDecoder) FreeLater::Aside(std::move(mDecoder));
 }
 
 void VideoPlayer::AwaitOpenings() { Immortal<Openings>().clear(); }

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/assets/AssetError.h"
+#include "engine/core/Workers.h"
 #include "engine/render/sdl/Sdl.h"
 
 namespace jv {
@@ -17,6 +18,10 @@ sdl::Handle<SDL_Surface> sdl::View(const Bitmap& bitmap) {
 sdl::Handle<SDL_Surface> sdl::Decode(const std::string& path) {
   // SDL_image would set itself up at its first use, but not safely on two threads at once.
   [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG);
+  // SDL keeps an error message for each thread, and frees it by itself only for the threads that it started.
+  thread_local const struct FreeSdlErrors {
+    ~FreeSdlErrors() { SDL_TLSCleanup(); }
+  } freeErrors{};
   Handle<SDL_Surface> decoded(IMG_Load(path.c_str()));
   if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
     decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -34,7 +39,7 @@ Bitmap Bitmap::Load(const std::string& path) {
 }
 
 std::future<Bitmap> Bitmap::StartLoading(const std::string& path) {
-  return sdl::OnPictureThread([path] { return Load(path); });
+  return Workers::Run([path] { return Load(path); });
 }
 
 std::string Bitmap::EncodePng() const {

@@ -2,11 +2,9 @@
 
 #include <SDL.h>
 
-#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "engine/render/Bitmap.h"
@@ -38,18 +36,6 @@ SDL_Renderer* Renderer();
 // The picture's pixels, laid out as a Bitmap's. Throws AssetError if the file is no picture. Safe on any
 // thread.
 Handle<SDL_Surface> Decode(const std::string& path);
-// Runs the task on one of a few threads that decode and free pictures in turn, started once for all: a thread
-// started for each picture would hold up the frame that starts it while another thread loads a library.
-void QueueForPictures(std::packaged_task<void()> task);
-// The same for a call whose result, or what it throws, its future gives.
-template <class Call>
-std::future<std::invoke_result_t<Call>> OnPictureThread(Call call) {
-  std::packaged_task<std::invoke_result_t<Call>()> task(std::move(call));
-  std::future<std::invoke_result_t<Call>> result = task.get_future();
-  QueueForPictures(std::packaged_task<void()>(std::move(task)));
-  return result;
-}
-
 // A surface over the bitmap's own pixels.
 Handle<SDL_Surface> View(const Bitmap& bitmap);
 Handle<SDL_Texture> CreateTexture(int width, int height, SDL_TextureAccess access);

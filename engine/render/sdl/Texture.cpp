@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <future>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/PackagedAssets.h"
 #include "engine/core/Faults.h"
+#include "engine/core/FreeLater.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/Workers.h"
 #include "engine/host/Screen.h"
 #include "engine/render/sdl/Sdl.h"
 
@@ -27,33 +28,13 @@ constexpr int kMostInFlight = 2;
 
 // The loaded textures that may not be wholly on the card yet.
 using Arriving = std::vector<std::weak_ptr<Texture>>;
-// The card's copies of textures that are gone, destroyed over the frames ahead: destroying a large one takes
-// a millisecond, and a scene that is replaced gives back several at once, in a frame that has much else to
-// do.
-struct Retired {
-  // From the frames before, to be destroyed a strip's worth a frame.
-  std::vector<sdl::Handle<SDL_Texture>> due;
-  // From this frame, which they wait out.
-  std::vector<sdl::Handle<SDL_Texture>> fresh;
-};
-
-void DestroySomeRetired() {
-  Retired& retired = Immortal<Retired>();
-  for (int pixels = 0; !retired.due.empty() && pixels < kPixelsPerStrip; retired.due.pop_back()) {
-    int width = 0, height = 0;
-    SDL_QueryTexture(retired.due.back().get(), nullptr, nullptr, &width, &height);
-    pixels += width * height;
-  }
-  std::ranges::move(retired.fresh, std::back_inserter(retired.due));
-  retired.fresh.clear();
-}
 
 }  // namespace
 
 struct Texture::OnCard {
   void StartDecoding(const std::string& file) {
     due = false;
-    decoding = sdl::OnPictureThread([file] { return sdl::Decode(file); });
+    decoding = Workers::Run([file] { return sdl::Decode(file); });
   }
 
   // Takes the picture from its decoder, waiting for it if need be, or decodes it here if it was not begun.
@@ -81,8 +62,7 @@ struct Texture::OnCard {
     firstStaleRow += rows.h;
     blurred = nullptr;
     // Freeing a large picture takes milliseconds.
-    if (!isStale() && decoded)
-      sdl::QueueForPictures(std::packaged_task<void()>([freed = std::move(decoded)] {}));
+    if (!isStale() && decoded) FreeLater::Aside(std::move(decoded));
   }
 
   // A file's texture is due from its loading until its decoding begins, when it is next in line or drawn.
@@ -100,11 +80,12 @@ Texture::Texture() : mOnCard(std::make_unique<OnCard>()) {}
 
 Texture::~Texture() {
   if (!sdl::HasRenderer()) return;
-  // Freeing a large picture takes a millisecond.
-  if (mPixels.pixels.size() >= kPixelsPerStrip)
-    sdl::QueueForPictures(std::packaged_task<void()>([freed = std::move(mPixels)] {}));
+  // Freeing a large picture takes a millisecond, and destroying its copy on the GPU as long.
+  if (mPixels.pixels.size() >= kPixelsPerStrip) FreeLater::Aside(std::move(mPixels));
   for (sdl::Handle<SDL_Texture>* copy : {&mOnCard->sharp, &mOnCard->blurred}) {
-    if (*copy) Immortal<Retired>().fresh.push_back(std::move(*copy));
+    int width = 0, height = 0;
+    if (!*copy || SDL_QueryTexture(copy->get(), nullptr, nullptr, &width, &height) != 0) continue;
+    FreeLater::OnMainThread(std::move(*copy), static_cast<std::size_t>(width) * height * sizeof(Pixel));
   }
 }
 
@@ -176,7 +157,6 @@ void* Texture::Prepare(float blur) const {
 }
 
 void Texture::UploadAhead() {
-  DestroySomeRetired();
   Arriving& arriving = Immortal<Arriving>();
   std::erase_if(arriving, [](const std::weak_ptr<Texture>& entry) {
     const std::shared_ptr<Texture> texture = entry.lock();

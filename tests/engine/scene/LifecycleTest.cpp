@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/FreeLater.h"
 #include "engine/core/Time.h"
 #include "engine/host/Engine.h"
 #include "engine/render/Texture.h"
@@ -224,10 +225,12 @@ TEST_F(LifecycleTest, ScenesReplaceAllButWhatIsKeptAtTheEndOfTheFrame) {
   const std::weak_ptr<Texture> picture = World::Find("one")->AddComponent<Holder>().picture;
   World::LoadScene("Two");
   World::EndFrame();
+  FreeLater::EndFrame();
   EXPECT_TRUE(!World::Find("one") && World::Find("part"));
   EXPECT_THAT(TakeCalls(), ElementsAre("two destroy", "two create", "two enable", "two start"));
-  // What only the replaced scene held goes a frame later.
-  World::EndFrame();
+  // What only the replaced scene held goes at the end of the next frame.
+  EXPECT_FALSE(picture.expired());
+  FreeLater::EndFrame();
   EXPECT_TRUE(picture.expired());
 }
 

@@ -1,3 +1,5 @@
+#include "engine/core/Workers.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -6,17 +8,15 @@
 #include <thread>
 #include <vector>
 
-#include "engine/render/sdl/Sdl.h"
-
-namespace jv::sdl {
+namespace jv {
 namespace {
 
-// A few threads that take pictures to decode or free in turn. They all start with the first picture, which a
-// program decodes before it loads a module: while one thread loads a library, another cannot start a thread,
-// and the frames meanwhile must not wait for that. They end with the program, after the task in hand.
-class PictureThreads {
+// They all start with the first task, which a program gives them before it loads a module (its splash's
+// first picture to decode): while one thread loads a library, another cannot start a thread, and the frames
+// meanwhile must not wait for that. They end with the program, after the task in hand.
+class Threads {
  public:
-  PictureThreads() {
+  Threads() {
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1;
     for (unsigned started = 0; started < count; ++started)
       mThreads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
@@ -32,11 +32,6 @@ class PictureThreads {
 
  private:
   void Serve(const std::stop_token& stop) {
-    // SDL keeps an error message for each thread, and frees it by itself only for the threads that it
-    // started.
-    struct FreeSdlErrors {
-      ~FreeSdlErrors() { SDL_TLSCleanup(); }
-    } const freeErrors;
     // Each task goes as soon as it has run, with what it holds, such as the pixels that it freed or decoded
     // for nobody, rather than when the next arrives.
     for (;;) {
@@ -64,9 +59,9 @@ class PictureThreads {
 
 }  // namespace
 
-void QueueForPictures(std::packaged_task<void()> task) {
-  static PictureThreads threads;
+void Workers::Queue(std::packaged_task<void()> task) {
+  static Threads threads;
   threads.Queue(std::move(task));
 }
 
-}  // namespace jv::sdl
+}  // namespace jv

@@ -1,0 +1,60 @@
+#include "engine/core/FreeLater.h"
+
+#include <deque>
+#include <future>
+#include <iterator>
+#include <vector>
+
+#include "engine/core/Immortal.h"
+#include "engine/core/Workers.h"
+
+namespace jv {
+
+struct FreeLater::Queues {
+  struct Costly {
+    std::unique_ptr<Item> item;
+    std::size_t cost = 0;
+  };
+
+  // For the main thread: from the frames before, then from this one, which they wait out.
+  std::deque<Costly> due;
+  std::vector<Costly> fresh;
+  // For the workers, from this frame.
+  std::vector<std::unique_ptr<Item>> aside;
+};
+
+void FreeLater::Queue(std::unique_ptr<Item> item, std::size_t cost, bool aside) {
+  Queues& queues = Immortal<Queues>();
+  if (aside) {
+    queues.aside.push_back(std::move(item));
+  } else {
+    queues.fresh.push_back({std::move(item), cost});
+  }
+}
+
+void FreeLater::EndFrame() {
+  Queues& queues = Immortal<Queues>();
+  // What is freed here may hand over more, which waits for the next frame.
+  for (std::size_t spent = 0; !queues.due.empty() && spent < kBudget;) {
+    Queues::Costly next = std::move(queues.due.front());
+    queues.due.pop_front();
+    spent += next.cost;
+  }
+  std::ranges::move(queues.fresh, std::back_inserter(queues.due));
+  queues.fresh.clear();
+  if (queues.aside.empty()) return;
+  Workers::Queue(
+      std::packaged_task<void()>([items = std::exchange(queues.aside, {})]() mutable { items.clear(); }));
+}
+
+void FreeLater::FreeAll() {
+  Queues& queues = Immortal<Queues>();
+  // What is freed may hand over more.
+  while (!queues.due.empty() || !queues.fresh.empty() || !queues.aside.empty()) {
+    std::exchange(queues.due, {}).clear();
+    std::exchange(queues.fresh, {}).clear();
+    std::exchange(queues.aside, {}).clear();
+  }
+}
+
+}  // namespace jv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+namespace jv {
+
+// The one way to free what a frame should not wait for: a replaced scene, a texture's copy on the GPU or its
+// large pixels, a video decoder, each of which takes a millisecond or more to free, and which often come
+// several at once, as when the village replaces the splash. What a frame hands over is freed after its end:
+// on the worker threads if it may be freed on any thread, or else on the main thread at the end of the
+// frames after, a frame's budget at a time. From the main thread.
+class FreeLater {
+ public:
+  // A frame frees about this much of what waits for the main thread, and at least one thing.
+  static constexpr std::size_t kBudget = 2 * 1024 * 1024;
+
+  // What only the main thread may free, which costs this much of a frame's budget: its bytes, say, or
+  // nothing for what is freed in the next frame whatever it costs.
+  template <class T>
+  static void OnMainThread(T owned, std::size_t cost) {
+    Queue(std::make_unique<Held<T>>(std::move(owned)), cost, false);
+  }
+  // What may be freed on any thread.
+  template <class T>
+  static void Aside(T owned) {
+    Queue(std::make_unique<Held<T>>(std::move(owned)), 0, true);
+  }
+
+  // At the end of each frame: hands the workers what the frame set aside, and frees a budget's worth of what
+  // the frames before it left to the main thread.
+  static void EndFrame();
+  // Frees all that waits, here and now, as the program ends.
+  static void FreeAll();
+
+ private:
+  struct Item {
+    Item() = default;
+    Item(const Item&) = delete;
+    Item& operator=(const Item&) = delete;
+    virtual ~Item() = default;
+  };
+  template <class T>
+  struct Held final : Item {
+    explicit Held(T owned) : owned(std::move(owned)) {}
+    T owned;
+  };
+  struct Queues;
+
+  static void Queue(std::unique_ptr<Item> item, std::size_t cost, bool aside);
+};
+
+}  // namespace jv

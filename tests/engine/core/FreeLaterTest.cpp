@@ -1,0 +1,77 @@
+#include "engine/core/FreeLater.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace jv {
+namespace {
+
+// Tells on which thread it was destroyed.
+struct Witness {
+  explicit Witness(std::promise<std::thread::id>& destroyedOn) : destroyedOn(destroyedOn) {}
+  Witness(const Witness&) = delete;
+  ~Witness() { destroyedOn.set_value(std::this_thread::get_id()); }
+  std::promise<std::thread::id>& destroyedOn;
+};
+
+// Writes its name when it is destroyed.
+struct Mark {
+  Mark(std::string& freed, char name) : freed(freed), name(name) {}
+  Mark(const Mark&) = delete;
+  ~Mark() { freed += name; }
+  std::string& freed;
+  char name;
+};
+
+TEST(FreeLaterTest, WhatIsSetAsideIsFreedOnceOnAWorkerAfterTheFramesEnd) {
+  std::promise<std::thread::id> first, second;
+  std::future<std::thread::id> firstThread = first.get_future(), secondThread = second.get_future();
+  FreeLater::Aside(std::make_unique<Witness>(first));
+  FreeLater::Aside(std::make_unique<Witness>(second));
+  EXPECT_EQ(firstThread.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  FreeLater::EndFrame();
+  for (std::future<std::thread::id>* thread : {&firstThread, &secondThread}) {
+    ASSERT_EQ(thread->wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_NE(thread->get(), std::this_thread::get_id());
+  }
+}
+
+TEST(FreeLaterTest, WhatNeedsTheMainThreadGoesInOrderFromTheNextFramesEndABudgetAFrame) {
+  std::string freed;
+  const auto hand = [&](char name, std::size_t cost) {
+    FreeLater::OnMainThread(std::make_unique<Mark>(freed, name), cost);
+  };
+  constexpr std::size_t kHalf = FreeLater::kBudget / 2;
+  for (const char name : {'a', 'b', 'c', 'd'}) hand(name, kHalf);
+  hand('E', 3 * FreeLater::kBudget);
+  hand('f', 0);
+  FreeLater::EndFrame();
+  EXPECT_EQ(freed, "");
+  hand('g', 0);
+  // Each frame frees at least one thing, and no more once it has spent its budget.
+  for (const char* expected : {"ab", "abcd", "abcdE", "abcdEfg"}) {
+    FreeLater::EndFrame();
+    EXPECT_EQ(freed, expected);
+  }
+}
+
+TEST(FreeLaterTest, AllThatWaitsIsFreedAtTheEndAndWhatThatFreesToo) {
+  std::string freed;
+  struct Chain {
+    Chain(std::string& freed) : freed(freed) {}
+    Chain(const Chain&) = delete;
+    ~Chain() { FreeLater::Aside(std::make_unique<Mark>(freed, 'b')); }
+    std::string& freed;
+  };
+  FreeLater::OnMainThread(std::make_unique<Chain>(freed), FreeLater::kBudget);
+  FreeLater::OnMainThread(std::make_unique<Mark>(freed, 'a'), FreeLater::kBudget);
+  FreeLater::FreeAll();
+  EXPECT_EQ(freed, "ab");
+}
+
+}  // namespace
+}  // namespace jv
