@@ -51,6 +51,7 @@ TEST_F(LabourTest, ThePanelShowsItsRiceItsBonusItsButtonAndEachResult) {
     tap workBtn
     wait 1.5
     expect text foodCount = 7/{0}
+    expect fill foodProgress = {4:.2f}
     expect text foodHint = +{1} rice in
     expect size foodHint = 17
     expect size foodTime = 20
@@ -74,6 +75,7 @@ TEST_F(LabourTest, ThePanelShowsItsRiceItsBonusItsButtonAndEachResult) {
     expect text resultCount = {2}
     expect sprite resultIcon = laozuo_food
     expect text foodCount = {3}/{0}
+    expect fill foodProgress = {5:.2f}
     wait 2
     # Held, it works on by itself, and says so.
     down startBtn
@@ -91,7 +93,8 @@ TEST_F(LabourTest, ThePanelShowsItsRiceItsBonusItsButtonAndEachResult) {
     expect text startBtn/@10001 = Work
     expect colour startBtn/@10003 = 244,228,228,255)",
                             config.LuckyDrawFoodMax, config.LuckyDrawFoodUnit, config.LuckyDrawAddFood,
-                            6 + config.LuckyDrawAddFood));
+                            6 + config.LuckyDrawAddFood, 7.0f / config.LuckyDrawFoodMax,
+                            std::min(1.0f, (6.0f + config.LuckyDrawAddFood) / config.LuckyDrawFoodMax)));
 }
 
 TEST_F(LabourTest, RiceGrowsBackToItsCapBetweenStarts) {

@@ -126,11 +126,22 @@ TEST_F(PlayerPanelsTest, EachDaysSlotShowsItsGiftsMarksThoseTakenAndLightsTheNex
   }
 }
 
-TEST_F(PlayerPanelsTest, TheHappinessPopupIndentsChineseWithIdeographicSpaces) {
+TEST_F(PlayerPanelsTest, ChineseTextsAreIndentedWithIdeographicSpaces) {
   GiveVeteranSave();
   const Run run =
       PlayInVillage("tap TokenBox/happinessBg\nwait 1\ntext @6005\nsize @6005", "--lang ChineseSimplified");
   EXPECT_THAT(run.answers, testing::ElementsAre(testing::StartsWith("\u3000\u3000心里欢喜"), "27"));
+
+  // The descriptions of a building and of a technology.
+  const std::pair<const char*, const char*> descriptions[] = {
+      {"tap buildBtn\nwait 2", "information"},
+      {"tap technologyBtn\nwait 1.5\ntap Protocol/item01\nwait 1", "TechnologyInfo/info"}};
+  for (const auto& [open, node] : descriptions) {
+    GiveVeteranSave(R"({"Protocol": 1})");
+    const Run described = PlayInVillage(fmt::format("{}\ntext {}", open, node), "--lang ChineseSimplified");
+    ASSERT_EQ(described.answers.size(), 1u);
+    EXPECT_THAT(described.answers[0], testing::StartsWith("\u3000\u3000")) << node;
+  }
 }
 
 TEST_F(PlayerPanelsTest, TheMenuNamesItsButtonsAndCountsTheStepsAndStudiesInReach) {
@@ -150,6 +161,7 @@ TEST_F(PlayerPanelsTest, TheMenuNamesItsButtonsAndCountsTheStepsAndStudiesInReac
     SCOPED_TRACE(purse.save);
     GiveVeteranSave(purse.save);
     PlayInVillage(fmt::format(R"(
+      expect shown FPS = false
       expect text TokenBox/jadeCount = {0}
       expect shown buildSignBg = {1}
       expect shown techSignBg = {2}

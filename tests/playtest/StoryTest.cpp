@@ -58,6 +58,15 @@ TEST_P(StoryTest, TapsHurryItToTheVillage) {
   PlayToTheVillage(script + "wait 1.5");
 }
 
+using StoryLinesTest = GameTest;
+
+TEST_F(StoryLinesTest, EveryBubbleSaysItsLineByTheLastPage) {
+  std::string script = "wait 19\nexpect shown LoadingScene = false\n";
+  for (int line = 11001; line <= 11007; ++line)
+    script += fmt::format("expect text StoryScene/@{0} = {1}\n", line, TextOf(fmt::format("@{}", line)));
+  Play(script);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , StoryTest,
     testing::Values(Language{"English", "The great flood took our home. Take heart! There is light ahead.",

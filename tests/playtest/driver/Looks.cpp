@@ -23,6 +23,12 @@ const Graphic& GraphicAt(std::string_view path) {
 
 int Byte(float share) { return static_cast<int>(std::lround(share * 255)); }
 
+const Image& ImageAt(std::string_view path) {
+  const Image* image = Player::Require(path).GetComponentInChildren<Image>(Search::All);
+  if (!image) throw std::runtime_error(std::string(path) + " has no image");
+  return *image;
+}
+
 }  // namespace
 
 std::string Looks::Colour(std::string_view path) {
@@ -40,10 +46,11 @@ std::string Looks::Alpha(std::string_view path) {
 }
 
 std::string Looks::Sprite(std::string_view path) {
-  const Image* image = Player::Require(path).GetComponentInChildren<Image>(Search::All);
-  if (!image) throw std::runtime_error(std::string(path) + " has no image");
-  return image->sprite() ? image->sprite()->name : "none";
+  const Image& image = ImageAt(path);
+  return image.sprite() ? image.sprite()->name : "none";
 }
+
+std::string Looks::Fill(std::string_view path) { return fmt::format("{:.2f}", ImageAt(path).fillAmount()); }
 
 std::string Looks::Size(std::string_view path) {
   const Text* text = Player::Require(path).GetComponentInChildren<Text>(Search::All);

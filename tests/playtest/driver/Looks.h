@@ -15,6 +15,8 @@ std::string Alpha(std::string_view path);
 
 // The name of the sprite that the image on the node, or the first below it, shows; "none" without one.
 std::string Sprite(std::string_view path);
+// How much of that image a fill shows, to two places: "1.00" for the whole.
+std::string Fill(std::string_view path);
 // The font size of the text on the node, or the first below it.
 std::string Size(std::string_view path);
 

@@ -100,6 +100,7 @@ Playtest::Playtest() {
               {"alpha", Looks::Alpha},
               {"size", Looks::Size},
               {"sprite", Looks::Sprite},
+              {"fill", Looks::Fill},
               {"sounds", [](std::string_view) { return Sounds::Heard(); }},
               {"playing", Sounds::Playing}};
   mCommands = {{"wait", [](std::string_view seconds) { Player::Wait(RequireNumber<double>(seconds)); }},
