@@ -78,8 +78,12 @@ TEST_F(LabourTest, ThePanelShowsItsRiceItsBonusItsButtonAndEachResult) {
     expect fill foodProgress = {5:.2f}
     wait 2
     # Held, it works on by itself, and says so.
+    expect shown startBtnFull = false
     down startBtn
-    wait 1.8
+    wait 0.6
+    expect shown startBtnFull = true
+    wait 1.2
+    expect fill startBtnFull = 0.00
     expect text startBtn/@10001 = Working
     expect colour startBtn/@10001 = 191,60,48,255
     expect text startBtn/@10003 = Tap to rest
@@ -91,6 +95,8 @@ TEST_F(LabourTest, ThePanelShowsItsRiceItsBonusItsButtonAndEachResult) {
     tap startBtn
     expect sprite startBtn = laozuo_button
     expect text startBtn/@10001 = Work
+    expect shown startBtnFull = false
+    expect fill startBtnFull = 1.00
     expect colour startBtn/@10003 = 244,228,228,255)",
                             config.LuckyDrawFoodMax, config.LuckyDrawFoodUnit, config.LuckyDrawAddFood,
                             6 + config.LuckyDrawAddFood, 7.0f / config.LuckyDrawFoodMax,

@@ -268,6 +268,10 @@ TEST_F(PlayerPanelsTest, EachSwitchIsSavedAsItIsToggled) {
     expect colour notice/@2007 = 191,60,48,255
     up
     expect colour notice/@2007 = 231,209,186,255
+    down restore
+    expect colour restore/@2006 = 191,60,48,255
+    up
+    expect colour restore/@2006 = 231,209,186,255
     crash)",
                                    Settings::Get().version));
   EXPECT_EQ(Saved("IsSoundEffectMute"), "1");
