@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Immortal.h"
 #include "engine/net/HttpBackEnd.h"
 
 namespace jv {
@@ -20,9 +21,11 @@ constexpr int kLongestSleepMilliseconds = 100;
 
 class Transfer;
 
-// The requests sent and not yet done, and those waiting for their turn, oldest first.
+// The requests sent and not yet done.
 int sSent = 0;
-std::deque<Transfer*> sWaiting;
+
+// Those waiting for their turn, oldest first. A request may end after the module's statics.
+std::deque<Transfer*>& Waiting() { return Immortal<std::deque<Transfer*>>(); }
 
 // Made for the first request, so that a run without any never initialises the library.
 CURLM* Multi() {
@@ -50,10 +53,10 @@ class Transfer : public HttpTransfer {
       return;
     }
     mState = State::Waiting;
-    sWaiting.push_back(this);
+    Waiting().push_back(this);
   }
   ~Transfer() override {
-    if (mState == State::Waiting) std::erase(sWaiting, this);
+    if (mState == State::Waiting) std::erase(Waiting(), this);
     Stop();
   }
 
@@ -180,7 +183,7 @@ class CurlBackEnd : public HttpBackEnd {
     return std::make_unique<Transfer>(options);
   }
 
-  int countInFlight() const override { return sSent + static_cast<int>(sWaiting.size()); }
+  int countInFlight() const override { return sSent + static_cast<int>(Waiting().size()); }
 
   void PollAll() override {
     SendWaiting();
@@ -205,9 +208,9 @@ class CurlBackEnd : public HttpBackEnd {
 
  private:
   static void SendWaiting() {
-    while (sSent < WebRequest::kMostSentAtOnce && !sWaiting.empty()) {
-      Transfer* next = sWaiting.front();
-      sWaiting.pop_front();
+    while (sSent < WebRequest::kMostSentAtOnce && !Waiting().empty()) {
+      Transfer* next = Waiting().front();
+      Waiting().pop_front();
       next->Send();
     }
   }
