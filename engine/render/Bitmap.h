@@ -33,4 +33,20 @@ struct Bitmap {
   std::vector<Pixel> pixels;
 };
 
+// A white picture in memory, of which only the opacity varies, as glyphs' coverage does: a byte a pixel, a
+// quarter of a Bitmap's memory.
+struct AlphaBitmap {
+  AlphaBitmap() = default;
+  AlphaBitmap(int width, int height)
+      : width(width), height(height), alpha(static_cast<std::size_t>(width) * height) {}
+
+  std::uint8_t& At(int x, int y) { return alpha[static_cast<std::size_t>(y) * width + x]; }
+  // The rows from `first` on, as white pixels of that opacity.
+  std::vector<Pixel> ToPixels(int first, int count) const;
+
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> alpha;
+};
+
 }  // namespace jv

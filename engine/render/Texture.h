@@ -21,6 +21,8 @@ class Texture {
   // strip a frame from the start, until it is first drawn.
   static std::shared_ptr<Texture> Create(Bitmap pixels);
   static std::shared_ptr<Texture> Create(int width, int height) { return Create(Bitmap(width, height)); }
+  // The same for a white texture, of which only the opacity is kept and changed.
+  static std::shared_ptr<Texture> Create(AlphaBitmap alpha);
 
   Texture();
   ~Texture();
@@ -38,6 +40,8 @@ class Texture {
   // For a created texture: the pixels, of which all rows, or these, are about to be changed.
   Bitmap& EditPixels() { return EditRows(0, mPixels.height); }
   Bitmap& EditRows(int first, int count);
+  // For a texture created white: its opacity, of which these rows are about to be changed.
+  AlphaBitmap& EditAlphaRows(int first, int count);
   // All the pixels, each of which is about to be replaced by an opaque one, as a video's picture is.
   Bitmap& ReplaceWithOpaquePixels();
 
@@ -45,6 +49,10 @@ class Texture {
   friend class Renderer;
   struct OnCard;
 
+  static void SendWhenCreated(const std::shared_ptr<Texture>& texture);
+  void MarkStale(int first, int count);
+  // Sends the GPU the next stale rows of a created or decoded texture, up to about so many pixels.
+  void UploadSome(int mostPixels) const;
   // Brings the card's copy up to date. `blur` is a Gaussian's deviation in canvas units. None for a broken
   // file.
   void* Prepare(float blur) const;
@@ -57,6 +65,7 @@ class Texture {
   bool mOpaque = false;
   std::string mFile;
   Bitmap mPixels;
+  AlphaBitmap mAlpha;
   std::unique_ptr<OnCard> mOnCard;
 };
 

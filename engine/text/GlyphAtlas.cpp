@@ -12,8 +12,6 @@
 namespace jv {
 namespace {
 
-// White, so that filtering at a glyph's edge does not darken it.
-constexpr Pixel kClear{255, 255, 255, 0};
 constexpr int kMargin = 1;
 
 int sGeneration = 0;
@@ -30,10 +28,10 @@ class Page {
     if (mX + width > mSide) StartRow(mY + mRowHeight);
     if (mY + height > mSide) BeginAnew();
 
-    Bitmap& pixels = texture->EditRows(mY, height);
+    AlphaBitmap& alpha = texture->EditAlphaRows(mY, height);
     for (int y = 0; y < image.height; ++y) {
       for (int x = 0; x < image.width; ++x) {
-        pixels.At(mX + kMargin + x, mY + kMargin + y)[3] = image.coverage[y * image.width + x];
+        alpha.At(mX + kMargin + x, mY + kMargin + y) = image.coverage[y * image.width + x];
       }
     }
     const Vec2 lowerLeft(image.left - kMargin, image.top + kMargin - height);
@@ -52,8 +50,8 @@ class Page {
   }
 
   void BeginAnew() {
-    std::vector<Pixel>& pixels = texture->EditPixels().pixels;
-    std::fill(pixels.begin(), pixels.end(), kClear);
+    std::vector<std::uint8_t>& alpha = texture->EditAlphaRows(0, mSide).alpha;
+    std::fill(alpha.begin(), alpha.end(), 0);
     glyphs.clear();
     StartRow(0);
     ++sGeneration;
@@ -65,7 +63,8 @@ class Page {
   int mRowHeight = 0;
 
  public:
-  std::shared_ptr<Texture> texture = Texture::Create(Bitmap(mSide, mSide, kClear));
+  // White, so that filtering at a glyph's edge does not darken it, and kept as its opacity alone.
+  std::shared_ptr<Texture> texture = Texture::Create(AlphaBitmap(mSide, mSide));
   std::map<GlyphAtlas::Key, GlyphAtlas::Glyph> glyphs;
 };
 

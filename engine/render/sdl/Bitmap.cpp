@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/assets/AssetError.h"
 #include "engine/core/Workers.h"
 #include "engine/render/sdl/Sdl.h"
@@ -36,6 +38,16 @@ Bitmap Bitmap::Load(const std::string& path) {
   SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
   SDL_BlitSurface(decoded.get(), nullptr, sdl::View(bitmap).get(), nullptr);
   return bitmap;
+}
+
+std::vector<Pixel> AlphaBitmap::ToPixels(int first, int count) const {
+  std::vector<Pixel> pixels(static_cast<std::size_t>(width) * count);
+  const auto start = alpha.begin() + static_cast<std::ptrdiff_t>(first) * width;
+  std::transform(start, start + static_cast<std::ptrdiff_t>(pixels.size()), pixels.begin(),
+                 [](std::uint8_t opacity) {
+                   return Pixel{255, 255, 255, opacity};
+                 });
+  return pixels;
 }
 
 std::future<Bitmap> Bitmap::StartLoading(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Fields.h"
@@ -56,9 +57,25 @@ struct Texture::OnCard {
   bool isStale() const { return firstStaleRow < endOfStaleRows; }
 
   void Upload(const SDL_Surface& source, int mostRows) {
-    const SDL_Rect rows{0, firstStaleRow, source.w, std::min(mostRows, endOfStaleRows - firstStaleRow)};
-    SDL_UpdateTexture(sharp.get(), &rows, static_cast<const char*>(source.pixels) + rows.y * source.pitch,
-                      source.pitch);
+    const int count = std::min(mostRows, endOfStaleRows - firstStaleRow);
+    Send(static_cast<const char*>(source.pixels) + firstStaleRow * source.pitch, source.pitch, source.w,
+         count);
+  }
+
+  // A few rows at a time, so that the white pixels made for them stay small.
+  void Upload(const AlphaBitmap& alpha, int mostRows) {
+    constexpr int kPixelsAtOnce = 64 * 1024;
+    for (int left = std::min(mostRows, endOfStaleRows - firstStaleRow); left > 0;) {
+      const int count = std::min(left, std::max(1, kPixelsAtOnce / alpha.width));
+      const std::vector<Pixel> rows = alpha.ToPixels(firstStaleRow, count);
+      Send(rows.data(), alpha.width * static_cast<int>(sizeof(Pixel)), alpha.width, count);
+      left -= count;
+    }
+  }
+
+  void Send(const void* pixels, int pitch, int width, int count) {
+    const SDL_Rect rows{0, firstStaleRow, width, count};
+    SDL_UpdateTexture(sharp.get(), &rows, pixels, pitch);
     firstStaleRow += rows.h;
     blurred = nullptr;
     // Freeing a large picture takes milliseconds.
@@ -112,24 +129,58 @@ std::shared_ptr<Texture> Texture::Create(Bitmap pixels) {
   texture->mSize = Vec2(pixels.width, pixels.height);
   texture->mOpaque = std::ranges::all_of(pixels.pixels, [](const Pixel& pixel) { return pixel[3] == 255; });
   texture->mPixels = std::move(pixels);
-  // On the card at once, and sent there a strip a frame until it is first drawn.
-  if (sdl::HasRenderer()) {
-    OnCard& card = *texture->mOnCard;
-    Faults::Guard(nullptr, [&] { card.Allocate(texture->mPixels.width, texture->mPixels.height); });
-    Immortal<Arriving>().push_back(texture);
-  }
+  SendWhenCreated(texture);
   return texture;
 }
 
-Bitmap Texture::ReadPixels() const { return mFile.empty() ? mPixels : Bitmap::Load(mFile); }
+std::shared_ptr<Texture> Texture::Create(AlphaBitmap alpha) {
+  auto texture = std::make_shared<Texture>();
+  texture->mSize = Vec2(alpha.width, alpha.height);
+  texture->mAlpha = std::move(alpha);
+  SendWhenCreated(texture);
+  return texture;
+}
 
-Bitmap& Texture::EditRows(int first, int count) {
+// On the card at once, and sent there a strip a frame until it is first drawn.
+void Texture::SendWhenCreated(const std::shared_ptr<Texture>& texture) {
+  if (!sdl::HasRenderer()) return;
+  OnCard& card = *texture->mOnCard;
+  const Vec2 size = texture->mSize;
+  Faults::Guard(nullptr, [&] { card.Allocate(static_cast<int>(size.x), static_cast<int>(size.y)); });
+  Immortal<Arriving>().push_back(texture);
+}
+
+Bitmap Texture::ReadPixels() const {
+  if (!mFile.empty()) return Bitmap::Load(mFile);
+  if (mAlpha.alpha.empty()) return mPixels;
+  Bitmap white(mAlpha.width, mAlpha.height);
+  white.pixels = mAlpha.ToPixels(0, mAlpha.height);
+  return white;
+}
+
+void Texture::MarkStale(int first, int count) {
   mOpaque = false;
   OnCard& card = *mOnCard;
   const bool stale = card.isStale();
   card.firstStaleRow = stale ? std::min(card.firstStaleRow, first) : first;
   card.endOfStaleRows = stale ? std::max(card.endOfStaleRows, first + count) : first + count;
+}
+
+Bitmap& Texture::EditRows(int first, int count) {
+  MarkStale(first, count);
   return mPixels;
+}
+
+AlphaBitmap& Texture::EditAlphaRows(int first, int count) {
+  MarkStale(first, count);
+  return mAlpha;
+}
+
+void Texture::UploadSome(int mostPixels) const {
+  OnCard& card = *mOnCard;
+  if (card.decoded) return card.Upload(*card.decoded, mostPixels / card.decoded->w + 1);
+  if (!mAlpha.alpha.empty()) return card.Upload(mAlpha, mostPixels / mAlpha.width + 1);
+  card.Upload(*sdl::View(mPixels), mostPixels / std::max(1, mPixels.width) + 1);
 }
 
 Bitmap& Texture::ReplaceWithOpaquePixels() {
@@ -142,9 +193,8 @@ void* Texture::Prepare(float blur) const {
   OnCard& card = *mOnCard;
   if (card.isWaitingForPixels()) card.Receive(mFile);
   if (mFile.empty() && !card.sharp)
-    Faults::Guard(nullptr, [&] { card.Allocate(mPixels.width, mPixels.height); });
-  if (card.sharp && card.isStale())
-    card.Upload(card.decoded ? *card.decoded : *sdl::View(mPixels), card.endOfStaleRows);
+    Faults::Guard(nullptr, [&] { card.Allocate(static_cast<int>(mSize.x), static_cast<int>(mSize.y)); });
+  if (card.sharp && card.isStale()) UploadSome(std::numeric_limits<int>::max() - 1);
   if (blur <= 0 || !card.sharp) return card.sharp.get();
 
   if (!card.blurred || card.blur != blur) {
@@ -178,9 +228,7 @@ void Texture::UploadAhead() {
     if (card.decoding.valid() || card.decoded) ++inFlight;
     if (std::exchange(stepTaken, true)) continue;
     if (!card.decoding.valid()) {
-      const sdl::Handle<SDL_Surface> created = card.decoded ? nullptr : sdl::View(texture->mPixels);
-      const SDL_Surface& source = card.decoded ? *card.decoded : *created;
-      card.Upload(source, kPixelsPerStrip / source.w + 1);
+      texture->UploadSome(kPixelsPerStrip);
     } else if (card.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
       card.Receive(texture->mFile);
     } else {

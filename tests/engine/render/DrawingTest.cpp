@@ -191,6 +191,24 @@ TEST_F(DrawingTest, BlurSpreadsAnEdgeAsFarAsItsSizeAndFollowsChangedPixels) {
   }
 }
 
+TEST_F(DrawingTest, AWhiteTextureOfOpacityAloneShowsEveryRowAndFollowsItsEdits) {
+  auto& image = Put(R"({"size": [200, 200], "components": {"RawImage": {}}})").RequireComponent<RawImage>();
+  // Tall enough to go to the GPU in several pieces; the lowest tenth opaque.
+  AlphaBitmap alpha(300, 1000);
+  std::fill(alpha.alpha.begin() + 300 * 900, alpha.alpha.end(), 255);
+  image.texture = Texture::Create(alpha);
+  Bitmap shot = Shot();
+  EXPECT_EQ(PixelAt(shot, 0, 0), kBlackPixel);
+  EXPECT_EQ(PixelAt(shot, 50, -95), kWhitePixel);
+
+  std::fill_n(image.texture->EditAlphaRows(400, 200).alpha.begin() + 300 * 400, 300 * 200, 128);
+  shot = Shot();
+  EXPECT_NEAR(PixelAt(shot, 0, 0)[0], 128, 2);
+  EXPECT_EQ(PixelAt(shot, 0, 30), kBlackPixel);
+  EXPECT_EQ(PixelAt(shot, -50, -95), kWhitePixel);
+  EXPECT_EQ(image.texture->ReadPixels().At(10, 500), (Pixel{255, 255, 255, 128}));
+}
+
 TEST_F(DrawingTest, ASnapshotSurvivesPngAndABrokenPictureIsNamedOnce) {
   Put(R"({"position": [20, 30], "components": {"Image": {"sprite": "test/frame"}}})");
   const Bitmap shot = Shot();
