@@ -21,7 +21,9 @@ class Tween final : public Tracked {
 
   Tween(Owner target, Getter get, Setter set, Vec4 end, float duration);
 
-  // Tweens lie side by side, so that stepping them all reads memory in order.
+  // Tweens lie side by side, so that stepping them all reads memory in order. Without it TweenedNodes takes
+  // 1.04, 1.2 and 5.7 times as long at 1,000, 10,000 and 100,000 nodes (January 2027); the village's frames
+  // show no difference.
   static void* operator new(std::size_t size);
   static void operator delete(void* memory);
 
@@ -48,8 +50,9 @@ class Tween final : public Tracked {
   friend class Tweens;
 
   bool alive() const { return mTarget && mOwner; }
-  // Whether it has reached its end; then spare is the time that it did not need. Not an optional: one that
-  // is written in two parts and read back whole stalls the step.
+  // Whether it has reached its end; then spare is the time that it did not need. Not an optional, which is
+  // written in two parts and read back whole: with one, TweenedNodes at 1,000 and 10,000 nodes takes 1.07
+  // times as long (January 2027).
   bool Advance(float seconds, float& spare);
 
   Owner mTarget;

@@ -4,7 +4,6 @@
 
 #include "engine/core/Faults.h"
 #include "engine/core/Immortal.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 
@@ -15,8 +14,6 @@ using Running = std::vector<std::unique_ptr<Tween>>;
 
 // Ends the frame for tweens of no duration that start each other for ever.
 constexpr int kLongestChain = 8;
-
-constexpr std::size_t kTweensAhead = 8;
 
 template <int Axis>
 Tween& AnchorAxis(Node& node, float end, float duration) {
@@ -124,8 +121,6 @@ void Tweens::Step() {
   Running& running = Immortal<Running>();
   bool anyEnded = false;
   for (std::size_t i = 0, count = running.size(); i < count; ++i) {
-    // Those ahead are fetched while this one is stepped: many tweens lie far apart.
-    if (i + kTweensAhead < count) Prefetch(*running[i + kTweensAhead]);
     Tween& tween = *running[i];
     Step(tween, 1, 0);
     anyEnded |= !tween.alive();
@@ -140,10 +135,7 @@ void Tweens::Step(Tween& tween, float shareOfFrame, int chainLength) {
   bool over = false;
   float spare = 0;
   Faults::Guard(owner, [&] { over = tween.Advance(frame * shareOfFrame, spare); });
-  if (over) Complete(tween, owner, frame, spare, chainLength);
-}
-
-void Tweens::Complete(Tween& tween, Owner owner, float frame, float spare, int chainLength) {
+  if (!over) return;
   tween.Kill();
   Running& running = Immortal<Running>();
   const std::size_t firstFollower = running.size();

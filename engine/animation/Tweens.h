@@ -67,8 +67,6 @@ class Tweens {
 
  private:
   static void Step(Tween& tween, float shareOfFrame, int chainLength);
-  // Apart from Step, which most tweens leave without completing.
-  static void Complete(Tween& tween, Owner owner, float frame, float spare, int chainLength);
 };
 
 }  // namespace jv

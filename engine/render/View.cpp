@@ -4,7 +4,6 @@
 
 #include "engine/core/Faults.h"
 #include "engine/core/Immortal.h"
-#include "engine/core/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Visual.h"
 #include "engine/scene/Node.h"
@@ -18,22 +17,6 @@ struct Postponed {
   const Node* node;
   DrawState state;
 };
-
-// A node is fetched so far ahead; then the list of its components, which is found through the node; then its
-// first component, found through the list.
-constexpr std::size_t kNodesAhead = 8;
-constexpr std::size_t kListsAhead = 6;
-constexpr std::size_t kComponentsAhead = 4;
-
-void PrefetchList(const Node& node) { __builtin_prefetch(node.components().data()); }
-
-// With the line after it, where a visual's own fields go on: an image's sprite lies there.
-void PrefetchComponent(const Node& node) {
-  if (node.components().empty()) return;
-  const auto* component = reinterpret_cast<const char*>(node.components().front().get());
-  __builtin_prefetch(component);
-  __builtin_prefetch(component + kCacheLine);
-}
 
 template <class Use>
 void ForEachVisual(const Node& node, Use use) {
@@ -69,14 +52,8 @@ class Walk {
   }
 
   void EnterChildren(const Node& node, const DrawState& state) {
-    const auto& children = node.children();
-    const std::size_t count = children.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      // The nodes of a large tree lie far apart: those ahead are fetched while this one is worked out.
-      if (i + kNodesAhead < count) Prefetch(*children[i + kNodesAhead]);
-      if (i + kListsAhead < count) PrefetchList(*children[i + kListsAhead]);
-      if (i + kComponentsAhead < count) PrefetchComponent(*children[i + kComponentsAhead]);
-      const Node& child = *children[i];
+    for (const auto& each : node.children()) {
+      const Node& child = *each;
       if (!child.activeSelf() || child.transform.localScale.x == 0) continue;
       DrawState below = state;
       below.rect = child.transform.RectIn(state.rect);
@@ -87,7 +64,8 @@ class Walk {
         mPostponed.push_back({&child, below});
         continue;
       }
-      // As Enter does, without a call for a node that has no children, as most have not.
+      // As Enter does, without a call for a node that has no children, as most have not: with a call of
+      // Enter, TweenedNodes at 1,000 and 10,000 nodes takes 1.07 times as long (January 2027).
       ForEachVisual(child, [&](Visual& visual) { mVisit(visual, below); });
       if (!child.children().empty()) EnterChildren(child, below);
     }

@@ -30,8 +30,7 @@ class Visual : public Component {
   // Whether a pointer inside the node's rectangle hits it.
   virtual bool takesHits() const { return false; }
 
- protected:
-  Visual() : Component(this) {}
+  Visual* AsVisual() final { return this; }
 };
 
 }  // namespace jv

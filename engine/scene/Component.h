@@ -43,10 +43,8 @@ class Component : public Tracked {
     return false;
   }
 
-  Component() = default;
-
-  // Spares the drawing of every frame a dynamic_cast, or any call, for each component.
-  Visual* AsVisual() { return mVisual; }
+  // Spares the drawing of every frame a dynamic_cast for each component.
+  virtual Visual* AsVisual() { return nullptr; }
 
   // Not yet known in the constructor.
   Node& node() const { return *mNode; }
@@ -77,16 +75,11 @@ class Component : public Tracked {
   void StartTask(Task task);
   void StopAllTasks();
 
- protected:
-  // For Visual, which says what it is once rather than on every frame's walk.
-  explicit Component(Visual* visual) : mVisual(visual) {}
-
  private:
   friend class Node;
   friend class Steps;
 
   Node* mNode = nullptr;
-  Visual* mVisual = nullptr;
   bool mEnabled = true;
   bool mCreated = false;
   bool mStarted = false;

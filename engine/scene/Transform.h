@@ -46,9 +46,9 @@ class Transform {
     return {-size * pivot, size * (1.0f - pivot)};
   }
   Mat4 MatrixIn(const Rect& parent) const;
-  // The same as parentToWorld * MatrixIn(parent), and quicker for a node that is not turned. Always inlined:
-  // called apart, its result went through memory, and was read back whole before its columns were stored.
-  [[gnu::always_inline]] Mat4 MatrixIn(const Rect& parent, const Mat4& parentToWorld) const {
+  // The same as parentToWorld * MatrixIn(parent), and quicker for a node that is not turned: with the whole
+  // product, TweenedNodes at 1,000 and 10,000 nodes takes 1.18 times as long (January 2027).
+  Mat4 MatrixIn(const Rect& parent, const Mat4& parentToWorld) const {
     if (localRotation != kNoRotation) return TurnedIn(parent, parentToWorld);
     // The columns of a product with a matrix that only scales and moves, summed in the product's own order.
     // Most nodes are neither scaled nor lifted, which spares those terms.
