@@ -1,16 +1,68 @@
 #include "engine/animation/Ease.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
-#include <utility>
+#include <iterator>
+#include <string_view>
 
 #include "engine/assets/Fields.h"
 
 namespace jv {
 namespace {
 
-enum class Family { Sine, Quad, Cubic, Quart, Back, Elastic, Bounce };
+enum class Family { Linear, Sine, Quad, Cubic, Quart, Back, Elastic, Bounce };
+enum class Form { In, Out, InOut };
+
+// Every curve, with the name that a field gives it, in the order of the enumeration.
+struct Curve {
+  Ease ease;
+  std::string_view name;
+  Family family;
+  Form form;
+};
+// clang-format off
+constexpr Curve kCurves[] = {
+    {Ease::Linear,       "linear",       Family::Linear,  Form::In},
+    {Ease::InSine,       "inSine",       Family::Sine,    Form::In},
+    {Ease::OutSine,      "outSine",      Family::Sine,    Form::Out},
+    {Ease::InOutSine,    "inOutSine",    Family::Sine,    Form::InOut},
+    {Ease::InQuad,       "inQuad",       Family::Quad,    Form::In},
+    {Ease::OutQuad,      "outQuad",      Family::Quad,    Form::Out},
+    {Ease::InOutQuad,    "inOutQuad",    Family::Quad,    Form::InOut},
+    {Ease::InCubic,      "inCubic",      Family::Cubic,   Form::In},
+    {Ease::OutCubic,     "outCubic",     Family::Cubic,   Form::Out},
+    {Ease::InOutCubic,   "inOutCubic",   Family::Cubic,   Form::InOut},
+    {Ease::InQuart,      "inQuart",      Family::Quart,   Form::In},
+    {Ease::OutQuart,     "outQuart",     Family::Quart,   Form::Out},
+    {Ease::InOutQuart,   "inOutQuart",   Family::Quart,   Form::InOut},
+    {Ease::InBack,       "inBack",       Family::Back,    Form::In},
+    {Ease::OutBack,      "outBack",      Family::Back,    Form::Out},
+    {Ease::InOutBack,    "inOutBack",    Family::Back,    Form::InOut},
+    {Ease::InElastic,    "inElastic",    Family::Elastic, Form::In},
+    {Ease::OutElastic,   "outElastic",   Family::Elastic, Form::Out},
+    {Ease::InOutElastic, "inOutElastic", Family::Elastic, Form::InOut},
+    {Ease::InBounce,     "inBounce",     Family::Bounce,  Form::In},
+    {Ease::OutBounce,    "outBounce",    Family::Bounce,  Form::Out},
+    {Ease::InOutBounce,  "inOutBounce",  Family::Bounce,  Form::InOut},
+};
+// clang-format on
+
+// A curve is found by its enumerator, so each must stand in its enumerator's row, and the last is the last.
+static_assert(std::size(kCurves) == static_cast<std::size_t>(Ease::InOutBounce) + 1);
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(kCurves); ++i) {
+    if (static_cast<std::size_t>(kCurves[i].ease) != i) return false;
+  }
+  return true;
+}());
+
+constexpr auto kNames = [] {
+  std::array<std::string_view, std::size(kCurves)> names;
+  std::ranges::transform(kCurves, names.begin(), &Curve::name);
+  return names;
+}();
 
 float BounceOut(float t) {
   const auto arc = [t](float centre, float floor) { return 7.5625f * (t - centre) * (t - centre) + floor; };
@@ -21,8 +73,10 @@ float BounceOut(float t) {
 }
 
 // The "in" form. The other two are made by mirroring it.
-inline float In(Family family, float t) {
+float In(Family family, float t) {
   switch (family) {
+    case Family::Linear:
+      return t;
     case Family::Sine:
       return 1 - std::cos(t * glm::half_pi<float>());
     case Family::Quad:
@@ -41,38 +95,23 @@ inline float In(Family family, float t) {
   return t;
 }
 
-using Curve = float (*)(float);
-
-// In, out, or in at first and out at last.
-template <Family F, int Form>
-float Shaped(float t) {
-  if constexpr (Form == 0) return In(F, t);
-  if constexpr (Form == 1) return 1 - In(F, 1 - t);
-  return t < 0.5f ? In(F, 2 * t) / 2 : 1 - In(F, 2 - 2 * t) / 2;
-}
-
-// Each curve a function of its own, so that a tween's step finds its curve at once.
-template <std::size_t... I>
-constexpr std::array<Curve, sizeof...(I) + 1> Curves(std::index_sequence<I...>) {
-  return {[](float t) { return t; }, &Shaped<static_cast<Family>(I / 3), I % 3>...};
-}
-
-constexpr auto kCurves = Curves(std::make_index_sequence<static_cast<std::size_t>(Ease::InOutBounce)>());
-
 }  // namespace
 
 float Evaluate(Ease ease, float progress) {
   if (progress <= 0) return 0;
   if (progress >= 1) return 1;
-  return kCurves[static_cast<std::size_t>(ease)](progress);
+  const Curve& curve = kCurves[static_cast<std::size_t>(ease)];
+  switch (curve.form) {
+    case Form::In:
+      return In(curve.family, progress);
+    case Form::Out:
+      return 1 - In(curve.family, 1 - progress);
+    case Form::InOut:
+      break;
+  }
+  return progress < 0.5f ? In(curve.family, 2 * progress) / 2 : 1 - In(curve.family, 2 - 2 * progress) / 2;
 }
 
-Ease ReadEase(const Field& field) {
-  return static_cast<Ease>(
-      field.OneOf({"linear",       "inSine",   "outSine",   "inOutSine",  "inQuad",    "outQuad",
-                   "inOutQuad",    "inCubic",  "outCubic",  "inOutCubic", "inQuart",   "outQuart",
-                   "inOutQuart",   "inBack",   "outBack",   "inOutBack",  "inElastic", "outElastic",
-                   "inOutElastic", "inBounce", "outBounce", "inOutBounce"}));
-}
+Ease ReadEase(const Field& field) { return kCurves[field.OneOf(kNames)].ease; }
 
 }  // namespace jv

@@ -143,8 +143,8 @@ Color Field::As() const {
   return Color::FromBytes(byte(24), byte(16), byte(8), byte(0));
 }
 
-int Field::OneOf(std::initializer_list<std::string_view> names) const {
-  const auto* found = std::find(names.begin(), names.end(), Text());
+int Field::OneOf(std::span<const std::string_view> names) const {
+  const auto found = std::ranges::find(names, Text());
   if (found == names.end()) Fail(fmt::format("must be one of {}", fmt::join(names, ", ")));
   return static_cast<int>(found - names.begin());
 }

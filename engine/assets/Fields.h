@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,7 +49,8 @@ class Field {
   template <class T>
   T As() const;
   // The position of the value among these names.
-  int OneOf(std::initializer_list<std::string_view> names) const;
+  int OneOf(std::span<const std::string_view> names) const;
+  int OneOf(std::initializer_list<std::string_view> names) const { return OneOf(std::span(names)); }
   // A list's items and an object's members, each made as it is reached; none if the field is absent. The
   // members' names are the file's.
   template <class Item>

@@ -1,6 +1,8 @@
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/Tweens.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineTest.h"
 
@@ -13,16 +15,16 @@ class TweenTest : public EngineTest {
   Vec2& position = node.transform.anchoredPosition;
 };
 
-TEST(EaseTest, CurvesHaveTheirKnownValues) {
-  const std::tuple<Ease, float, float> cases[] = {
-      {Ease::Linear, 0.3f, 0.3f},         {Ease::InSine, 0.5f, 0.29289f},
-      {Ease::InOutSine, 0.25f, 0.14645f}, {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutQuart, 0.5f, 0.9375f},
-      {Ease::InBack, 0.5f, -0.08770f},    {Ease::OutBack, 0.5f, 1.08770f},
-      {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutElastic, 0.5f, 0.5f},
-      {Ease::InOutElastic, 0.6f, 1.125f}, {Ease::InOutElastic, 1, 1}};
-  for (const auto& [ease, progress, value] : cases)
-    EXPECT_NEAR(Evaluate(ease, progress), value, 1e-4f) << int(ease);
+TEST(EaseTest, CurvesNamedInAFileHaveTheirKnownValues) {
+  const std::tuple<std::string, float, float> cases[] = {
+      {"linear", 0.3f, 0.3f},       {"inSine", 0.5f, 0.29289f},     {"inOutSine", 0.25f, 0.14645f},
+      {"outQuad", 0.5f, 0.75f},     {"inCubic", 0.5f, 0.125f},      {"outQuart", 0.5f, 0.9375f},
+      {"inBack", 0.5f, -0.08770f},  {"outBack", 0.5f, 1.08770f},    {"outBounce", 0.5f, 0.765625f},
+      {"inOutElastic", 0.5f, 0.5f}, {"inOutElastic", 0.6f, 1.125f}, {"inOutElastic", 1, 1}};
+  for (const auto& [name, progress, value] : cases) {
+    const Json text = name;
+    EXPECT_NEAR(Evaluate(ReadEase(Field(&text, "track")), progress), value, 1e-4f) << name;
+  }
 }
 
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndTheStartCallback) {
