@@ -47,11 +47,12 @@ std::string Field::place() const {
   mStart->Write(place);
   for (const Step& step : std::span(mSteps).first(mDepth)) {
     if (step.index < 0) {
-      fmt::format_to(std::back_inserter(place), ": {}", std::string_view(step.name, step.length));
+      fmt::format_to(std::back_inserter(place), ": {}", step.name);
     } else {
       fmt::format_to(std::back_inserter(place), "[{}]", step.index);
     }
   }
+  if (!mAbsent.empty()) fmt::format_to(std::back_inserter(place), ": {}", mAbsent);
   return place;
 }
 
@@ -62,8 +63,13 @@ Field Field::Below(const Json* value, Step step) const {
   return below;
 }
 
-Field Field::Member(std::string_view name, const Json* value) const {
-  return Below(value, {name.data(), static_cast<std::uint32_t>(name.size()), -1});
+Field Field::Member(std::string_view name, const Json& value) const { return Below(&value, {name, -1}); }
+
+Field Field::Absent(std::string_view name) const {
+  Field absent = *this;
+  absent.mValue = nullptr;
+  absent.mAbsent = name;
+  return absent;
 }
 
 template <class Vector>
@@ -164,13 +170,13 @@ Field::Range<std::pair<std::string_view, Field>> Field::Members() const {
 }
 
 Field Field::ItemAt(std::size_t index) const {
-  return Below(&(*mValue)[index], {nullptr, 0, static_cast<std::int32_t>(index)});
+  return Below(&(*mValue)[index], {{}, static_cast<std::int32_t>(index)});
 }
 
 std::pair<std::string_view, Field> Field::MemberAt(std::size_t index) const {
   const auto& [name, value] =
       mValue->get_ref<const Json::object_t&>().begin()[static_cast<std::ptrdiff_t>(index)];
-  return {name, Member(name, &value)};
+  return {name, Member(name, value)};
 }
 
 void Field::Fail(std::string_view problem) const {
@@ -185,7 +191,7 @@ Field Fields::operator[](std::string_view name) {
   const auto& members = mObject.json().get_ref<const Json::object_t&>();
   const auto found = std::find_if(members.begin(), members.end(),
                                   [name](const auto& member) { return member.first == name; });
-  if (found == members.end()) return mObject.Member(name, nullptr);
+  if (found == members.end()) return mObject.Absent(name);
   const auto member = static_cast<std::size_t>(found - members.begin());
   if (member < 64) {
     mKnownFirst |= std::uint64_t{1} << member;
@@ -193,7 +199,7 @@ Field Fields::operator[](std::string_view name) {
     mKnownMore.resize(std::max(mKnownMore.size(), member - 63));
     mKnownMore[member - 64] = true;
   }
-  return mObject.Member(found->first, &found->second);
+  return mObject.Member(found->first, found->second);
 }
 
 bool Fields::Known(std::size_t member) const {

@@ -68,17 +68,18 @@ class Field {
  private:
   friend class Fields;
 
-  // ": name" for a member, whose index is -1; "[index]" for an item.
+  // ": name" for a member, whose index is -1; "[index]" for an item. A member's name is the JSON's own.
   struct Step {
-    const char* name;
-    std::uint32_t length;
+    std::string_view name;
     std::int32_t index;
   };
   // Enough for a component's field within a template's node and an item of it; deeper values start afresh.
   static constexpr int kMostSteps = 4;
 
-  // A member of this object, which may be absent. Its name must outlive the field.
-  Field Member(std::string_view name, const Json* value) const;
+  // A member of this object, named by its key in the JSON.
+  Field Member(std::string_view name, const Json& value) const;
+  // A member that this object lacks, which keeps its own copy of the name.
+  Field Absent(std::string_view name) const;
   Field Below(const Json* value, Step step) const;
   Field ItemAt(std::size_t index) const;
   // As<std::string>, without copying it.
@@ -91,6 +92,9 @@ class Field {
   std::shared_ptr<const PlaceStart> mStart;
   std::array<Step, kMostSteps> mSteps{};
   int mDepth = 0;
+  // The name of an absent member, written after the steps. The text that it was asked for by may be gone
+  // when a failure writes the place.
+  std::string mAbsent;
 };
 
 template <class Item>
@@ -162,7 +166,6 @@ class Fields {
  public:
   explicit Fields(Field object);
 
-  // A name that is absent must outlive the field.
   Field operator[](std::string_view name);
 
   // An absent field leaves the value as it is.

@@ -37,10 +37,11 @@ void ReadTransform(Fields& fields, Transform& transform) {
 
 }  // namespace
 
-TreeBuilder::TreeBuilder(std::shared_ptr<const Template> source, Node& parent) : mSource(std::move(source)) {
-  mComponents.reserve(mSource->components());
+TreeBuilder::TreeBuilder(std::shared_ptr<const Template> source, Node& parent)
+    : mPlaces(std::make_shared<Places>(Places{.source = std::move(source)})) {
+  mComponents.reserve(mPlaces->source->components());
   try {
-    for (const Json& description : mSource->nodes()) {
+    for (const Json& description : mPlaces->source->nodes()) {
       mTops.push_back(&parent.CreateChild({}));
       Build(description, *mTops.back(), nullptr);
     }
@@ -72,14 +73,13 @@ void TreeBuilder::NodePlace::Write(std::string& into) const {
 }
 
 void TreeBuilder::Build(const Json& description, Node& node, const NodePlace* parent) {
-  NodePlace& place = mPlaces.emplace_back(mSource->file(), parent);
-  // The fields that the builder hands out are read before it ends, so they may borrow the places that it
-  // keeps.
-  Fields fields(
-      Field(&description, std::shared_ptr<const PlaceStart>(std::shared_ptr<const void>(), &place)));
+  NodePlace& place = mPlaces->nodes.emplace_back(mPlaces->source->file(), parent);
+  Fields fields(Field(&description, std::shared_ptr<const PlaceStart>(mPlaces, &place)));
   // Until then its place is that of a node whose name is not known.
-  fields.Read("name", node.name);
-  place.name = node.name;
+  if (const Field name = fields["name"]; name.exists()) {
+    node.name = name.As<std::string>();
+    place.name = name.json().get_ref<const std::string&>();
+  }
   if (const Field active = fields["active"]; active.exists()) node.SetActive(active.As<bool>());
   if (const Field layer = fields["layer"]; layer.exists()) {
     node.layer = Layers::IndexOf(layer.As<std::string>());

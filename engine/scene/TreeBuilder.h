@@ -36,16 +36,22 @@ class TreeBuilder {
 
     const std::string& file;
     const NodePlace* parent;
-    // The node's own, which stays as it is while the fields are read.
+    // The name that the node's description gives it.
     std::string_view name;
+  };
+  // What the fields that the builder hands out point into. Each of them shares it, so that a field which a
+  // component keeps can still say where it is after a failed build has removed the nodes and ended the
+  // builder.
+  struct Places {
+    std::shared_ptr<const Template> source;
+    std::deque<NodePlace> nodes;
   };
 
   void Build(const Json& description, Node& node, const NodePlace* parent);
 
-  std::shared_ptr<const Template> mSource;
+  std::shared_ptr<Places> mPlaces;
   std::vector<Node*> mTops;
   std::vector<Unread> mComponents;
-  std::deque<NodePlace> mPlaces;
 };
 
 }  // namespace jv

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/StageTest.h"
@@ -12,6 +13,13 @@ namespace jv {
 namespace {
 
 using TemplateTest = StageTest;
+
+// Keeps a field after the build, as a component that checks a value later may.
+struct Keeper : Component {
+  static inline std::optional<Field> kept;
+  void Read(ComponentFields& fields) override { kept = fields["later"]; }
+};
+const ComponentType<Keeper> kKeeperType("Keeper");
 
 TEST_F(TemplateTest, AnIncludeIsChangedFieldByField) {
   WriteAsset("prefabs/Button.json", R"({"name": "button", "size": [80, 20], "position": [1, 2],
@@ -66,6 +74,21 @@ TEST_F(TemplateTest, ABadTemplateIsNamedWithItsNodeAndFieldAndLeavesNothing) {
                          testing::AllOf(testing::StartsWith("prefabs/Test"), testing::HasSubstr(problem))));
   }
   EXPECT_TRUE(canvas.children().empty());
+}
+
+TEST_F(TemplateTest, AFieldKeptFromABuildThatFailedStillSaysWhereItWas) {
+  // The image fails after the keeper has read its field, so the builder and its nodes are gone.
+  const auto put = [this] {
+    Put(R"({"name": "top", "children": [{"name": "aNodeWhoseNameLivesOnTheHeap",
+        "components": {"Keeper": {"later": 1}, "Image": {"sprite": "test/none"}}}]})");
+  };
+  EXPECT_THROW(put(), AssetError);
+  EXPECT_TRUE(canvas.children().empty());
+  ASSERT_TRUE(Keeper::kept);
+  EXPECT_THAT([] { Keeper::kept->As<std::string>(); },
+              testing::ThrowsMessage<AssetError>(testing::EndsWith(
+                  ".json: top/aNodeWhoseNameLivesOnTheHeap: components: Keeper: later: must be a text")));
+  Keeper::kept.reset();
 }
 
 TEST_F(TemplateTest, RectanglesFollowTheirAnchorsAndPointsMapBothWays) {
