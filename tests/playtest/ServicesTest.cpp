@@ -1,4 +1,6 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <nlohmann/json.hpp>
 
@@ -49,6 +51,34 @@ TEST_F(ServicesTest, TheGamePlaysTheSameWithEveryServiceUnreachable) {
   EXPECT_THAT(log, HasSubstr("澜栖云参数获取失败 32s"));
   EXPECT_THAT(log, HasSubstr("MoreGame 位获取失败:"));
   EXPECT_THAT(log, Not(HasSubstr(kApiKey)));
+}
+
+TEST_F(ServicesTest, APromotionServiceThatNamesThousandsOfSilentSitesTakesNoFileHandleFromTheGame) {
+  nlohmann::json sites = nlohmann::json::array();
+  for (int site = 0; site < 2000; ++site) sites.push_back(fmt::format("site{}", site));
+  server.On("/api/sdk/v3/appLaunch", {.body = nlohmann::json{{"code", 0}, {"data", sites}}.dump()});
+  server.On("/api/sdk/v3/adList", {.mishap = LoopbackServer::Mishap::Stall});
+  // The driver inherits the usual limit of open files, scaled down with the sites.
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = 256;
+  setrlimit(RLIMIT_NOFILE, &files);
+  // Frames that wait for no request: a wait would sit out the silent ones.
+  const auto frames = [](int seconds) {
+    std::string lines;
+    for (int frame = 0; frame < seconds * 60; ++frame) lines += "stall 0.0166667\n";
+    return lines;
+  };
+  GiveVeteranSave(R"({"FoodCount": 20, "jade": 0, "luckyDrawCount": 100})");
+  // The first frame lets the launch be answered.
+  const Run run = Play("wait 0.01\n" + frames(4) + "tap workBtn\n" + frames(2) + "down startBtn\n" +
+                           frames(3) + "up\n" + frames(20) + "pref FoodCount\npref jade\n",
+                       ServicesAt(server.url()));
+  EXPECT_THAT(run.answers, testing::ElementsAre(Saved("FoodCount"), Saved("jade")));
+  EXPECT_LT(std::stoi(Saved("FoodCount")), 16) << "too few spins";
+  EXPECT_EQ(run.Logged("Too many open files"), 0);
+  EXPECT_EQ(run.Logged("names 1984 sites more"), 1);
+  EXPECT_LE(server.Count("adList"), 8);
 }
 
 TEST_F(ServicesTest, TheStartRegistersTheLaunchAndObeysItsCountrysPurchaseSwitch) {
