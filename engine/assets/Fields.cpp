@@ -188,10 +188,15 @@ Fields::Fields(Field object) : mObject(std::move(object)) {
 }
 
 Field Fields::operator[](std::string_view name) {
+  if (std::optional<Field> found = Find(name)) return *std::move(found);
+  return mObject.Absent(name);
+}
+
+std::optional<Field> Fields::Find(std::string_view name) {
   const auto& members = mObject.json().get_ref<const Json::object_t&>();
   const auto found = std::find_if(members.begin(), members.end(),
                                   [name](const auto& member) { return member.first == name; });
-  if (found == members.end()) return mObject.Absent(name);
+  if (found == members.end()) return std::nullopt;
   const auto member = static_cast<std::size_t>(found - members.begin());
   if (member < 64) {
     mKnownFirst |= std::uint64_t{1} << member;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -171,16 +172,20 @@ class Fields {
   // An absent field leaves the value as it is.
   template <class T>
   void Read(std::string_view name, T& value) {
-    if (const Field field = (*this)[name]; field.exists()) value = field.As<T>();
+    if (const auto field = Find(name)) value = field->As<T>();
   }
   // The names are those of the enumeration's members, in order.
   template <class Enum>
   void Read(std::string_view name, Enum& value, std::initializer_list<std::string_view> names) {
-    if (const Field field = (*this)[name]; field.exists()) value = static_cast<Enum>(field.OneOf(names));
+    if (const auto field = Find(name)) value = static_cast<Enum>(field->OneOf(names));
   }
 
   // Fails on the first member that nobody has asked for.
   void RejectUnknown() const;
+
+ protected:
+  // The member of this name, if there is one. Most that are read are absent, and then cost no field.
+  std::optional<Field> Find(std::string_view name);
 
  private:
   bool Known(std::size_t member) const;

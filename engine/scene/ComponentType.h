@@ -19,7 +19,7 @@ class ComponentFields : public Fields {
   // The field names a node. T is Node, or a component that the node must have.
   template <class T>
   void Read(std::string_view name, Ref<T>& value) {
-    if (const Field field = (*this)[name]; field.exists()) value = Resolve<T>(field);
+    if (const auto field = Find(name)) value = Resolve<T>(*field);
   }
   template <class T>
   void Read(std::string_view name, std::vector<Ref<T>>& values) {
