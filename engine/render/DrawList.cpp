@@ -54,8 +54,8 @@ void DrawList::Cover(const Rect& pixels) {
   for (Batch& batch : mBatches) batch.paint.clip = Uncovered(batch.paint.clip, filled);
 }
 
-void DrawList::AddCutQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv,
-                          Pixel color) {
+void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv,
+                       Pixel color) {
   if (color[3] == 0 || rect.empty()) return;
   const Rect bounds = toPixels.Bounds(rect);
   const Rect& clip = paint.clip;

@@ -65,22 +65,7 @@ class DrawList {
   // every centre. Most are smaller, and cost no more than this test.
   bool MayCover(Vec2 size) const { return size.x > mPicture.max.x - 1 || size.y > mPicture.max.y - 1; }
   // Leaves out a quad that cannot be seen, and cuts an upright one to its clip.
-  void AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color) {
-    // Most quads are upright and lie within their clip: those are written at once from the two corners,
-    // which are their bounds as well. The same test as rect.empty(), on each corner whole: the walk has
-    // mostly only just stored them, and their halves read apart would wait for those stores to finish.
-    if (toPixels.x.y == 0 && toPixels.y.x == 0 && color[3] != 0 &&
-        glm::all(glm::lessThan(rect.min, rect.max))) {
-      const Vec2 lowerLeft = toPixels(rect.min);
-      const Vec2 upperRight = toPixels(rect.max);
-      const Rect& clip = paint.clip;
-      if (glm::all(glm::greaterThanEqual(glm::min(lowerLeft, upperRight), clip.min)) &&
-          glm::all(glm::lessThanEqual(glm::max(lowerLeft, upperRight), clip.max))) {
-        return AppendUpright(paint, lowerLeft, upperRight, uv, color);
-      }
-    }
-    AddCutQuad(paint, toPixels, rect, uv, color);
-  }
+  void AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
   void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
 
   std::span<const Vertex> vertices() const { return mVertices.used(); }
@@ -95,8 +80,6 @@ class DrawList {
     return mBatches.empty() || mBatches.back().paint != paint ? NewBatch(paint) : mBatches.back();
   }
   Batch& NewBatch(const Paint& paint);
-  // What AddQuad leaves for a quad that is turned, unseen or not wholly within its clip.
-  void AddCutQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
   // Adds the quad as it stands.
   void Append(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
   // An upright quad's two other corners share their coordinates with these.
