@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Measures the frames that a returning player meets in a real window: the village's arrival and the first
-opening of each sliding panel.
+and second opening of each sliding panel.
 
     bench/frames/real_window.py [--rounds 5] [--shots FOLDER] [PROGRAM...]
 
 PROGRAM is the game, build/release/jade-village by default; with several, say builds before and after a change,
 they take turns round by round, on one display (Xvfb). Each run starts the game on a complete village (six buildings
 at level 6, the guide done, the day's gift taken, plenty of food), lets the splash play into the village, and then
-taps the labour, building and technology buttons with a real pointer, one after the other, closing each.
+taps the labour, building and technology buttons with a real pointer, one after the other, closing each, and then
+once more, as a panel's textures go when it closes and come again when it opens.
 
 The game records its own frames, unchanged: a small library that the script builds and preloads logs the time of
 each present and of each wait of the frame loop, how long the graphics library waited inside a present for the
@@ -19,7 +20,8 @@ picture with as many triangles as a village.
 For each program it prints the usual frame after the splash (the median of the village standing before the first
 tap), and as ratios to it, the frame that brings the village, the worst frame after the splash, the worst while the
 village stands before the first tap, which tells how far the machine's noise alone reaches, and the worst frame of
-each panel's first opening, from the tap until it stands; each is the median of the rounds, with their range.
+each panel's first and second opening, from the tap until it stands; each is the median of the rounds, with their
+range.
 A first run of each program, unmeasured, finds the buttons where build/release/playtest lays them out at the window's
 size, and with --shots writes to FOLDER a screenshot of the village and of each panel standing, to check that the
 taps opened them (a screenshot stalls the game, so that run is left out of the figures).
@@ -174,14 +176,17 @@ def play(program, display, library, folder, shots):
         if shots:
             shoot(display, window, f"{shots}-village.png")
         taps = {}
-        for name, (opener, closer) in places.items():
-            taps[name] = time.monotonic()
-            xdotool(display, "mousemove", "--window", window_id, *opener, "click", 1)
-            time.sleep(SETTLING)
-            if shots:
-                shoot(display, window, f"{shots}-{name}.png")
-            xdotool(display, "mousemove", "--window", window_id, *closer, "click", 1)
-            time.sleep(SETTLING)
+        for opening in ("opening", "again"):
+            for name, (opener, closer) in places.items():
+                taps[f"{name} {opening}"] = time.monotonic()
+                xdotool(display, "mousemove", "--window", window_id, *opener, "click", 1)
+                time.sleep(SETTLING)
+                if shots:
+                    shoot(display, window, f"{shots}-{name}-{opening}.png")
+                xdotool(display, "mousemove", "--window", window_id, *closer, "click", 1)
+                time.sleep(SETTLING)
+                if shots:
+                    shoot(display, window, f"{shots}-{name}-closed-{opening}.png")
         ended = time.monotonic()
     finally:
         game.terminate()
@@ -204,7 +209,7 @@ def figures(frames, taps):
     # What the machine's noise alone makes of a worst frame: the village standing, a second after it came.
     result["worst standing"] = worst([frame for frame in standing if frame[0] > village[0][0] + 1])
     for name, tapped in taps.items():
-        result[f"{name} opening"] = worst([frame for frame in village if tapped < frame[0] < tapped + SETTLING])
+        result[name] = worst([frame for frame in village if tapped < frame[0] < tapped + SETTLING])
     return result
 
 
