@@ -52,8 +52,21 @@ void Preloader::OnFrame() {
 std::shared_ptr<const void> Preloader::Load(std::size_t entry) const {
   if (entry < pictures.size()) {
     const std::string& path = pictures[entry];
-    if (PackagedAssets::Exists("textures/" + path + ".atlas.json")) return Resources::Load<SpriteAtlas>(path);
-    return Resources::Load<Texture>(path);
+    const auto isAtlas = [](const std::string& name) {
+      return PackagedAssets::Exists("textures/" + name + ".atlas.json");
+    };
+    auto held = std::make_shared<std::vector<std::shared_ptr<const void>>>();
+    if (isAtlas(path)) {
+      const std::shared_ptr<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>(path);
+      held->push_back(atlas);
+      for (const std::string& page : atlas->Pages()) held->push_back(Resources::Load<Texture>(page));
+      return held;
+    }
+    held->push_back(Resources::Load<Texture>(path));
+    // A page, with its atlas's description.
+    if (const std::size_t dash = path.rfind('-'); dash != std::string::npos && isAtlas(path.substr(0, dash)))
+      held->push_back(Resources::Load<SpriteAtlas>(path.substr(0, dash)));
+    return held;
   }
   entry -= pictures.size();
   if (entry < layouts.size()) return Resources::Load<Template>(layouts[entry] + ".json");

@@ -22,7 +22,8 @@ namespace jv {
 //                   "skeletons": ["village/clouds"], "sounds": ["audio/village"]}
 class Preloader : public Component {
  public:
-  // Resource paths, as Resources takes them: each an atlas where there is one of that name, or a texture.
+  // Resource paths, as Resources takes them: each an atlas with all its pages where there is one of that
+  // name, or a texture, such as one page of an atlas, "UI/game-0", which comes with its atlas's description.
   std::vector<std::string> pictures;
   // Scenes and templates, as "scenes/NAME" or "prefabs/PATH".
   std::vector<std::string> layouts;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Fields.h"
@@ -30,21 +32,41 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadResource(const std::string& path) 
     const auto uv = fields["uv"].As<Vec4>();
     const auto kept = fields["kept"].As<Vec4>();
     const auto slice = fields["slice"].As<Vec4>();
-    atlas->mSprites[std::string(name)] = {
-        .name = std::string(name),
-        .texture = Resources::Load<Texture>(fmt::format("{}-{}", path, fields["page"].As<int>())),
-        .uv = {{uv[0], uv[3]}, {uv[2], uv[1]}},
-        .kept = {{kept[0], 1 - kept[3]}, {kept[2], 1 - kept[1]}},
-        .size = fields["size"].As<Vec2>(),
-        .lowerLeftBorder = {slice[0], slice[3]},
-        .upperRightBorder = {slice[2], slice[1]}};
+    atlas->mSprites[std::string(name)] = {.sprite = {.name = std::string(name),
+                                                     .uv = {{uv[0], uv[3]}, {uv[2], uv[1]}},
+                                                     .kept = {{kept[0], 1 - kept[3]}, {kept[2], 1 - kept[1]}},
+                                                     .size = fields["size"].As<Vec2>(),
+                                                     .lowerLeftBorder = {slice[0], slice[3]},
+                                                     .upperRightBorder = {slice[2], slice[1]}},
+                                          .page = fmt::format("{}-{}", path, fields["page"].As<int>())};
   }
   return atlas;
 }
 
 SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
   const auto found = mSprites.find(name);
-  return found == mSprites.end() ? nullptr : SpritePtr(shared_from_this(), &found->second);
+  if (found == mSprites.end()) return nullptr;
+  const Entry& entry = found->second;
+  if (SpritePtr given = entry.given.lock()) return given;
+  // It holds its atlas, as the sprite of the same name must stay the same.
+  struct Given {
+    std::shared_ptr<const SpriteAtlas> atlas;
+    Sprite sprite;
+  };
+  auto given = std::make_shared<Given>(Given{shared_from_this(), entry.sprite});
+  given->sprite.texture = Resources::Load<Texture>(entry.page);
+  SpritePtr sprite(given, &given->sprite);
+  entry.given = sprite;
+  return sprite;
+}
+
+std::vector<std::string> SpriteAtlas::Pages() const {
+  std::vector<std::string> pages;
+  for (const auto& [name, entry] : mSprites) {
+    if (std::ranges::find(pages, entry.page) == pages.end()) pages.push_back(entry.page);
+  }
+  std::ranges::sort(pages);
+  return pages;
 }
 
 }  // namespace jv

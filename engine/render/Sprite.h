@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -34,16 +35,26 @@ struct Sprite {
 
 using SpritePtr = std::shared_ptr<const Sprite>;
 
-// The sprites that the build has packed together. A resource, such as "UI/game"; its sprites keep it loaded.
+// The sprites that the build has packed together, on pages grouped by the screen that shows them. A resource,
+// such as "UI/game". Its sprites keep it loaded, and each its page, "UI/game-0" say: a page goes once nothing
+// holds a sprite of it, so that what a screen holds of an atlas is its own pages.
 class SpriteAtlas : public std::enable_shared_from_this<SpriteAtlas> {
  public:
   static std::shared_ptr<SpriteAtlas> LoadResource(const std::string& path);
 
-  // None if the atlas has no sprite of that name.
+  // None if the atlas has no sprite of that name. The same sprite while anything holds it.
   SpritePtr GetSprite(std::string_view name) const;
+  // The resource paths of its pages.
+  std::vector<std::string> Pages() const;
 
  private:
-  std::map<std::string, Sprite, std::less<>> mSprites;
+  struct Entry {
+    Sprite sprite;
+    std::string page;
+    mutable std::weak_ptr<const Sprite> given;
+  };
+
+  std::map<std::string, Entry, std::less<>> mSprites;
 };
 
 }  // namespace jv

@@ -198,11 +198,17 @@ TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoPictureOfAPanelA
       preloadPicture(Resources::Load<Texture>(name), name);
     }
   }
-  for (const std::string& skeleton : preloader->skeletons) preload(Resources::Load<SkeletonData>(skeleton));
+  for (const std::string& path : preloader->skeletons) {
+    const std::shared_ptr<SkeletonData> skeleton = Resources::Load<SkeletonData>(path);
+    // Its sprites hold their pages.
+    for (const SkeletonData::Slot& slot : skeleton->slots)
+      EXPECT_TRUE(!slot.sprite || pictures.contains(slot.sprite->texture.get())) << path << " " << slot.name;
+    preload(skeleton);
+  }
   for (const std::string& sound : preloader->sounds) EXPECT_NO_THROW(Resources::Load<AudioClip>(sound));
 
-  // The village's pictures, its skeletons and the panels' skeletons are preloaded; the panels' pictures are
-  // not, unless the village shows them too.
+  // The village's pictures and skeletons are preloaded; the panels' pictures are not, unless the village
+  // shows them too.
   std::set<const Texture*> shownByVillage;
   for (const std::string& path : preloader->layouts) {
     SCOPED_TRACE(path);
@@ -220,7 +226,8 @@ TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoPictureOfAPanelA
     for (const MeshRenderer* mesh : parent.GetComponentsInChildren<MeshRenderer>(Search::All))
       expectPicture(mesh->texture, mesh->name());
     for (const Skeleton* skeleton : parent.GetComponentsInChildren<Skeleton>(Search::All)) {
-      EXPECT_TRUE(!skeleton->data() || preloaded.contains(skeleton->data().get())) << skeleton->name();
+      EXPECT_TRUE(!ofVillage || !skeleton->data() || preloaded.contains(skeleton->data().get()))
+          << skeleton->name();
       if (!skeleton->data()) continue;
       for (const SkeletonData::Slot& slot : skeleton->data()->slots)
         expectPicture(slot.sprite ? slot.sprite->texture : nullptr, skeleton->name() + " " + slot.name);

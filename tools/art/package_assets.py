@@ -22,6 +22,9 @@ SOURCES_ONLY = (ASSETS / "art", ASSETS / "audio" / "scores")
 # Each atlas's greatest page height. One page saves draw calls, but "Tech" arrives while its panel opens, and the card
 # must find room for each of its pages within a frame.
 ATLASES = {"game": 4096, "Build": 4096, "Tech": 900}
+# The sub-folders of an atlas's drawings that one screen alone shows, each of which has pages of its own, after those
+# of the rest, which the village shows: a screen's sprites then bring only their own pages.
+SCREENS = {"game": ("labour", "panels", "story")}
 PIXELS_PER_UNIT = 1.5
 TOOLS = b"".join(path.read_bytes() for path in sorted(Path(__file__).parent.glob("*.py")))
 
@@ -109,11 +112,20 @@ class Packager:
                 raise ArtError(f"{path}: {drawings[path.stem].path} has the same name; rename one of them")
             drawings[path.stem] = Drawing(path)
 
+        def screen(drawing):
+            folder = drawing.path.relative_to(ASSETS / "art" / name).parts[0]
+            return folder if folder in SCREENS.get(name, ()) else ""
+
         def make(folder):
             images = dict(zip(drawings, pool.map(self.pixels, drawings.values())))
             # A sliced sprite is stretched between its borders, so its margins must stay.
             trimmed = [sprite for sprite, drawing in drawings.items() if "data-slice" not in drawing.attributes]
-            pages, places = atlas.pack(images, ATLASES[name], trimmed)
+            pages, places = [], {}
+            for group in ("", *SCREENS.get(name, ())):
+                members = {sprite: images[sprite] for sprite, drawing in drawings.items() if screen(drawing) == group}
+                shown, where = atlas.pack(members, ATLASES[name], [sprite for sprite in trimmed if sprite in members])
+                places |= {sprite: place | {"page": place["page"] + len(pages)} for sprite, place in where.items()}
+                pages += shown
             for number, page in enumerate(pages):
                 atlas.save_texture(page, folder, f"-{number}", [side / PIXELS_PER_UNIT for side in page.size])
             sprites = {

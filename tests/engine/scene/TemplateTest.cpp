@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentType.h"
@@ -125,6 +126,28 @@ TEST_F(TemplateTest, ResourcesAreSharedAndFreedOnceNothingHoldsThem) {
   RunFrames();
   EXPECT_TRUE(atlas.expired());
   EXPECT_TRUE(page.expired());
+}
+
+// A sprite brings its own page of the atlas alone, and keeps it while anything holds the sprite.
+TEST_F(TemplateTest, AnAtlasPageIsLoadedWhileOneOfItsSpritesIsHeld) {
+  for (const char* page : {"textures/UI/pair-0", "textures/UI/pair-1"}) {
+    WriteAsset(std::string(page) + ".half.png", Bitmap(8, 8).EncodePng());
+    WriteAsset(std::string(page) + ".json", R"({"size": [8, 8]})");
+  }
+  WriteAsset("textures/UI/pair.atlas.json", R"({
+      "near": {"page": 0, "uv": [0, 0, 1, 1], "kept": [0, 0, 1, 1], "size": [8, 8], "slice": [0, 0, 0, 0]},
+      "far": {"page": 1, "uv": [0, 0, 1, 1], "kept": [0, 0, 1, 1], "size": [8, 8], "slice": [0, 0, 0, 0]}})");
+  Node& node = Put(R"({"components": {"Image": {"sprite": "pair/near"}}})");
+  RunFrames();
+  const std::weak_ptr<Texture> near = node.RequireComponent<Image>().sprite()->texture;
+  EXPECT_EQ(Sprite::Load("pair/near")->texture, near.lock());
+  const std::weak_ptr<Texture> far = Sprite::Load("pair/far")->texture;
+  RunFrames();
+  EXPECT_TRUE(far.expired());
+  EXPECT_FALSE(near.expired());
+  node.Destroy();
+  RunFrames();
+  EXPECT_TRUE(near.expired());
 }
 
 }  // namespace
