@@ -41,13 +41,13 @@ double ClippedArea(Vec2 a, Vec2 b, Vec2 c, const Rect& clip) {
 
 }  // namespace
 
-double ScreensDrawn(const DrawList& list, Vec2 pictureSize) {
-  const Rect picture{Vec2(0), pictureSize};
-  const double screen = static_cast<double>(pictureSize.x) * pictureSize.y;
-  const Rect background = list.background().Intersection(picture);
+double ScreensDrawn(const DrawList& list, Vec2 targetSize) {
+  const Rect target{Vec2(0), targetSize};
+  const double screen = static_cast<double>(targetSize.x) * targetSize.y;
+  const Rect background = list.background().Intersection(target);
   double pixels = background.empty() ? 0 : static_cast<double>(background.size().x) * background.size().y;
   for (const DrawList::Batch& batch : list.batches()) {
-    const Rect clip = batch.paint.clip.Intersection(picture);
+    const Rect clip = batch.paint.clip.Intersection(target);
     if (clip.empty()) continue;
     const Vertex* vertices = list.vertices().data() + batch.firstVertex;
     const int* indices = list.indices().data() + batch.firstIndex;

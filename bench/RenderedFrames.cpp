@@ -18,8 +18,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-// Every frame from the start, each one drawn by the real renderer into a hidden picture of the screen's size,
-// with the pictures that it sends to the card, until the card has finished it. Frames after its end are
+// Every frame from the start, each one drawn by the real renderer into a hidden render target of the screen's
+// size, with the textures that it uploads to the GPU, until the GPU has finished it. Frames after its end are
 // neither drawn nor timed.
 class FrameRecorder : public Tracked {
  public:
@@ -72,7 +72,7 @@ void RenderedFrames(benchmark::State& state) {
     state.counters["after_splash_worst_ms"] = Worst(village);
     // The frame that brings the village, which the worst frame on a busy machine may not be.
     state.counters["arrival_ms"] = village.front().count();
-    // The sliding panels, which bring the most pictures.
+    // The sliding panels, which bring the most textures.
     for (const Panel& panel : std::span(kPanels).first(3)) {
       const std::size_t tapped = recorder.frames.size();
       TapAndSettle(panel.opener);

@@ -12,7 +12,7 @@
 namespace jv {
 namespace {
 
-// One whole frame up to the finished draw list, the walk that places every node included, of small image
+// One whole frame up to the finished draw list, the traversal that places every node included, of small image
 // nodes on a canvas, a thousand to a parent, that are each moved back and forth by a tween of their own.
 // bench/tweens/tweened_nodes.gd is the same scene for Godot 3, and bench/tweens/compare.py compares the
 // two.

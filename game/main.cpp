@@ -4,7 +4,7 @@
 #include "game/core/GameApplication.h"
 
 int main() {
-  // The splash's first picture is decoded while the window opens.
+  // The splash's poster is decoded while the window opens.
   jv::VideoPlayer::DecodePosterAhead(jv::GameApplication::kSplashClip);
   return jv::RunInWindow("Jade Village", [] { jv::World::LoadScene(jv::GameApplication::kFirstScene); });
 }

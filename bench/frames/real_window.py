@@ -14,8 +14,8 @@ The game records its own frames, unchanged: a small library that the script buil
 each present and of each wait of the frame loop, how long the graphics library waited inside a present for the
 display's beat, and the triangles drawn. A frame's work is the time from the end of the frame loop's wait, or from
 the end of the frame before, to the start of its next wait, without that beat, so that what the loop does after its
-present counts too; its gap is the time between its picture and the one before. The splash ends at the first
-picture with as many triangles as a village.
+present counts too; its gap is the time between its present and the one before. The splash ends at the first
+present with as many triangles as a village.
 
 For each program it prints the usual frame after the splash (the median of the village standing before the first
 tap), and as ratios to it, the frame that brings the village, the worst frame after the splash, the worst while the
@@ -49,7 +49,7 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
 GAME = ROOT / "build" / "release" / "jade-village"
 PLAYTEST = ROOT / "build" / "release" / "playtest"
-# The splash draws its picture as a quad or two; the village draws hundreds of triangles.
+# The splash draws its frame as a quad or two; the village draws hundreds of triangles.
 VILLAGE_TRIANGLES = 40
 # How long the village stands before the first tap, and each panel after its tap or its closing.
 STANDING = 3.0
@@ -102,17 +102,17 @@ def now_text():
 
 
 def read_frames(log):
-    """Each picture's end in seconds of the monotonic clock, its frame's work and gap in milliseconds, and its
+    """Each present's end in seconds of the monotonic clock, its frame's work and gap in milliseconds, and its
     triangles."""
-    frames, woken, begun, shown_before, picture = [], 0, 0, None, None
+    frames, woken, begun, shown_before, present = [], 0, 0, None, None
 
     def end_frame(end):
-        nonlocal begun, shown_before, picture
-        if picture:
-            shown, start, triangles, beat = picture
+        nonlocal begun, shown_before, present
+        if present:
+            shown, start, triangles, beat = present
             frames.append((shown / 1e9, (end - start - beat) / 1e6, (shown - shown_before) / 1e6, triangles))
             shown_before = shown
-        picture = None
+        present = None
         begun = end
 
     for line in log.read_text().splitlines():
@@ -124,14 +124,14 @@ def read_frames(log):
             woken = values[0]
         else:
             shown, triangles, beat = values
-            # With no wait since the picture before, its frame ended with that picture.
-            if picture:
-                end_frame(picture[0])
+            # With no wait since the present before, its frame ended with that present.
+            if present:
+                end_frame(present[0])
             if shown_before is None:
-                # The first picture only marks where the gaps begin.
+                # The first present only marks where the gaps begin.
                 shown_before = begun = shown
             else:
-                picture = (shown, max(woken, begun), triangles, beat)
+                present = (shown, max(woken, begun), triangles, beat)
     return frames
 
 
@@ -258,7 +258,7 @@ def main():
 
     print(
         f"Load average {min(loads):.1f} to {max(loads):.1f}. The median of {arguments.rounds} rounds and their range:"
-        " each frame's work as a ratio to the usual frame's in its round, and in ms; its gap after the picture"
+        " each frame's work as a ratio to the usual frame's in its round, and in ms; its gap after the present"
         " before, in ms."
     )
     for name, runs in results.items():

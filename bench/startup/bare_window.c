@@ -1,4 +1,4 @@
-// The least that a program can do to show a picture: an SDL window whose renderer clears it to one colour.
+// The least that a program can do to show a frame: an SDL window whose renderer clears it to one colour.
 // It is the yardstick of the game's start-up.
 #include <SDL.h>
 

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-"""Measures how long a player waits for the game's first picture, beside a bare SDL window and LÖVE.
+"""Measures how long a player waits for the game's first frame, beside a bare SDL window and LÖVE.
 
     bench/startup/first_frame.py [--rounds 15] [PROGRAM...]
 
 PROGRAM is the game, build/release/jade-village by default; with several, say builds before and after a
 change, each is measured. Each round starts every program once, in a
-window on a display of its own (Xvfb), and takes the time from the start of its process to its first picture
+window on a display of its own (Xvfb), and takes the time from the start of its process to its first frame
 that is not black; the rounds interleave the programs, so that a busy machine slows all of them alike. It
 prints each program's median, and the median and middle half of its ratios to the bare window's time in the
 same rounds.
@@ -51,7 +51,7 @@ def start_display():
 
 
 def measure(command, environment):
-    """The milliseconds until the program's first picture. A busy display sometimes turns a watcher away."""
+    """The milliseconds until the program's first frame. A busy display sometimes turns a watcher away."""
     for _ in range(3):
         result = subprocess.run(command, env=environment, capture_output=True, text=True, check=False)
         if result.returncode == 0:

@@ -1,4 +1,4 @@
-// Starts a program and tells how many milliseconds pass until its first picture that is not black shows on
+// Starts a program and tells how many milliseconds pass until its first frame that is not black shows on
 // the X display: the time that a player waits. It watches the whole screen, which must be black before.
 //
 //     first-picture PROGRAM [ARGUMENT...]
@@ -14,7 +14,7 @@
 #include <time.h>
 #include <unistd.h>
 
-// A picture counts once this share of the screen's pixels is lit, so that a stray pixel does not.
+// A frame counts once this share of the screen's pixels is lit, so that a stray pixel does not.
 static const double kLitShare = 0.01;
 static const int kDarkest = 24;
 static const double kGiveUpSeconds = 30;

@@ -12,7 +12,7 @@ namespace jv {
 namespace {
 
 // They all start with the first task, which a program gives them before it loads a module (its splash's
-// first picture to decode): while one thread loads a library, another cannot start a thread, and the frames
+// first image to decode): while one thread loads a library, another cannot start a thread, and the frames
 // meanwhile must not wait for that. They end with the program, after the task in hand.
 class Threads {
  public:

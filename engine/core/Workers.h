@@ -6,7 +6,7 @@
 
 namespace jv {
 
-// A few threads that take tasks in turn, such as decoding a picture or freeing what the frames should not
+// A few threads that take tasks in turn, such as decoding an image or freeing what the frames should not
 // wait to free, started once for all: a thread started for each task would hold up the frame that starts it
 // while another thread loads a library. Any thread.
 class Workers {

@@ -30,7 +30,7 @@ bool sFocused = true;
 bool sQuitRequested = false;
 double sUnsteppedTime = 0;
 std::optional<AudioDevice> sSpeakers;
-// Opening the speakers waits until the first picture is on screen, which a player would otherwise wait for
+// Opening the speakers waits until the first frame is on screen, which a player would otherwise wait for
 // the longer; sound sources keep time meanwhile.
 bool sSpeakersDue = false;
 
@@ -74,7 +74,7 @@ void Engine::Frame(double seconds) {
   Tweens::Step();
   Steps::AfterFrame();
   World::EndFrame();
-  // What nothing shows any more, such as a closed panel's pictures, which are the most of its memory. The
+  // What nothing shows any more, such as a closed panel's textures, which are the most of its memory. The
   // rest waits for the next scene: a sound or a layout that comes and goes would otherwise be read again each
   // time.
   Resources::UnloadUnused<SpriteAtlas, Texture>();

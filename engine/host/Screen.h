@@ -5,7 +5,8 @@
 
 namespace jv {
 
-// The phone's screen, in pixels from its lower left corner. On a desktop it is the picture inside the window.
+// The phone's screen, in pixels from its lower left corner. On a desktop it is the area drawn inside the
+// window.
 class Screen {
  public:
   static int width() { return static_cast<int>(sSize.x); }

@@ -39,7 +39,7 @@ constexpr int kKeptFreeMemory = 16 * 1024 * 1024;
 constexpr const char* kIcon = "textures/icon.png";
 constexpr const char* kSurround = "window/surround";
 
-// The largest picture of this shape that fits in the area, in whole pixels.
+// The largest rectangle of this shape that fits in the area, in whole pixels.
 Vec2 Fit(Vec2 area, Vec2 shape) {
   const Vec2 units = area / shape;
   return glm::max(glm::round(shape * std::min(units.x, units.y)), Vec2(1));
@@ -100,7 +100,7 @@ class Window {
         "there is no display to open a window on; start the program from a graphical desktop");
   }
 
-  // After the first picture, which does not need it.
+  // After the first frame, which does not need it.
   void SetIcon() const {
     if (PackagedAssets::Exists(kIcon))
       SDL_SetWindowIcon(mWindow, sdl::View(Bitmap::Load(PackagedAssets::PathOf(kIcon))).get());
@@ -190,7 +190,7 @@ class Window {
 }  // namespace
 
 int RunInWindow(const std::string& title, const Callback& start, const std::string& dataSubfolder) {
-  // Left to itself, the allocator would keep the memory of every decoded picture and every freed texture.
+  // Left to itself, the allocator would keep the memory of every decoded image and every freed texture.
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   // Setting that also leaves the allocator giving back any free top of its heap over 128 KiB. A software
   // driver's frame frees more than that, and each frame would then fault it in again: a millisecond of a

@@ -11,13 +11,13 @@ namespace jv {
 // Red, green, blue and opacity.
 using Pixel = std::array<std::uint8_t, 4>;
 
-// A picture in memory, row by row from the top.
+// An image in memory, row by row from the top.
 struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {})
       : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-  // Throws AssetError if the file is no picture.
+  // Throws AssetError if the file is no image.
   static Bitmap Load(const std::string& path);
   // Loads on one of the worker threads.
   static std::future<Bitmap> StartLoading(const std::string& path);
@@ -33,7 +33,7 @@ struct Bitmap {
   std::vector<Pixel> pixels;
 };
 
-// A white picture in memory, of which only the opacity varies, as glyphs' coverage does: a byte a pixel, a
+// A white image in memory, of which only the opacity varies, as glyphs' coverage does: a byte a pixel, a
 // quarter of a Bitmap's memory.
 struct AlphaBitmap {
   AlphaBitmap() = default;

@@ -32,9 +32,9 @@ Vec2 Camera::WorldToScreen(Vec3 point) const {
   return {pixels.x, Screen::size().y - pixels.y};
 }
 
-Affine Camera::WorldToPixels(Vec2 pictureSize) const {
-  const Vec2 scale = Vec2(1, -1) * pictureSize.y / (2 * orthographicSize);
-  return Affine::Placed(pictureSize * 0.5f - Vec2(transform().position()) * scale, 0, scale);
+Affine Camera::WorldToPixels(Vec2 targetSize) const {
+  const Vec2 scale = Vec2(1, -1) * targetSize.y / (2 * orthographicSize);
+  return Affine::Placed(targetSize * 0.5f - Vec2(transform().position()) * scale, 0, scale);
 }
 
 void Camera::Read(ComponentFields& fields) {

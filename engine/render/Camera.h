@@ -20,8 +20,8 @@ class Camera : public Component {
   Vec3 ViewportToWorld(Vec2 fractions) const;
   Vec3 ScreenToWorld(Vec2 pixels) const;
   Vec2 WorldToScreen(Vec3 point) const;
-  // To the pixels of a picture of this size, from its upper left corner.
-  Affine WorldToPixels(Vec2 pictureSize) const;
+  // To the pixels of a render target of this size, from its upper left corner.
+  Affine WorldToPixels(Vec2 targetSize) const;
 
   void Read(ComponentFields& fields) override;
   void OnCreate() override;

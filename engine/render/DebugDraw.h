@@ -4,7 +4,7 @@
 
 namespace jv {
 
-// For a component that has drawing aids. They are no part of the game's picture: only a DebugView asks.
+// For a component that has drawing aids. They are no part of the game's frame: only a DebugView asks.
 class DebugDrawable {
  public:
   virtual ~DebugDrawable() = default;

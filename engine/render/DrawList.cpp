@@ -6,12 +6,12 @@ namespace jv {
 
 namespace {
 
-// The whole pixels whose centres lie within, which the card fills.
+// The whole pixels whose centres lie within, which the GPU fills.
 Rect PixelsFilled(const Rect& area) {
   return {glm::floor(area.min - 0.5f) + 1.0f, glm::ceil(area.max - 0.5f)};
 }
 
-// What the card still shows through a clip once these whole pixels are filled over it, where that is a
+// What the GPU still shows through a clip once these whole pixels are filled over it, where that is a
 // rectangle; otherwise the clip.
 Rect Uncovered(const Rect& clip, const Rect& filled) {
   Rect shown{glm::round(clip.min), glm::round(clip.max)};
@@ -32,9 +32,9 @@ Rect Uncovered(const Rect& clip, const Rect& filled) {
 
 }  // namespace
 
-void DrawList::Begin(Vec2 pictureSize) {
-  mPicture = {Vec2(0), pictureSize};
-  mBackground = mPicture;
+void DrawList::Begin(Vec2 targetSize) {
+  mTarget = {Vec2(0), targetSize};
+  mBackground = mTarget;
   mVertices.count = 0;
   mIndices.count = 0;
   mBatches.clear();
@@ -42,10 +42,10 @@ void DrawList::Begin(Vec2 pictureSize) {
 
 void DrawList::Cover(const Rect& pixels) {
   if (!MayCover(pixels.size())) return;
-  const Rect filled = PixelsFilled(pixels).Intersection(mPicture);
+  const Rect filled = PixelsFilled(pixels).Intersection(mTarget);
   if (filled.empty()) return;
-  if (filled == mPicture) {
-    Begin(mPicture.max);
+  if (filled == mTarget) {
+    Begin(mTarget.max);
     mBackground = {};
     return;
   }
@@ -63,14 +63,14 @@ void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, const Rect& r
                       bounds.max.x <= clip.max.x && bounds.max.y <= clip.max.y;
   if (!within) {
     if (bounds.Intersection(clip).empty()) return;
-    // The card clips to whole pixels, rounded as here.
+    // The GPU clips to whole pixels, rounded as here.
     const Rect shown = bounds.Intersection({glm::round(clip.min), glm::round(clip.max)});
     if (shown != bounds && !shown.empty() && toPixels.x.y == 0 && toPixels.y.x == 0) {
       // Only the part within the clip, with the same texture coordinates at each pixel.
       const Vec2 a = toPixels.Inverse(shown.min);
       const Vec2 b = toPixels.Inverse(shown.max);
       const Rect part{glm::min(a, b), glm::max(a, b)};
-      // Kept within the quad's own coordinates, which the card refuses outside 0 to 1.
+      // Kept within the quad's own coordinates, which the GPU refuses outside 0 to 1.
       const auto uvAt = [&](Vec2 point) {
         return glm::mix(uv.min, uv.max, glm::clamp((point - rect.min) / rect.size(), Vec2(0), Vec2(1)));
       };

@@ -14,7 +14,7 @@ namespace jv {
 
 class Texture;
 
-// How triangles are drawn. Those in a row that share it go to the card in one call.
+// How triangles are drawn. Those in a row that share it go to the GPU in one draw call.
 struct Paint {
   // None for a plain colour.
   const Texture* texture = nullptr;
@@ -54,16 +54,16 @@ class DrawList {
     int indexCount = 0;
   };
 
-  // Empties the list for a picture of this size.
-  void Begin(Vec2 pictureSize);
+  // Empties the list for a render target of this size.
+  void Begin(Vec2 targetSize);
   // Says that something opaque is about to fill these pixels, which hide what came before. If they hold the
-  // centre of every pixel of the picture, that is dropped, and the picture needs no background; otherwise,
-  // if they cross the whole picture, the clips of what they hide are cut where that leaves a rectangle.
+  // centre of every pixel of the target, that is dropped, and the target needs no background; otherwise,
+  // if they cross the whole target, the clips of what they hide are cut where that leaves a rectangle.
   void Cover(const Rect& pixels);
-  // Whether an opaque fill of this size in pixels may hide anything: only one that crosses the whole picture
-  // hides a rectangle of what came before, and one no wider than the picture less a pixel holds no row's
+  // Whether an opaque fill of this size in pixels may hide anything: only one that crosses the whole target
+  // hides a rectangle of what came before, and one no wider than the target less a pixel holds no row's
   // every centre. Most are smaller, and cost no more than this test.
-  bool MayCover(Vec2 size) const { return size.x > mPicture.max.x - 1 || size.y > mPicture.max.y - 1; }
+  bool MayCover(Vec2 size) const { return size.x > mTarget.max.x - 1 || size.y > mTarget.max.y - 1; }
   // Leaves out a quad that cannot be seen, and cuts an upright one to its clip.
   void AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
   void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
@@ -71,7 +71,7 @@ class DrawList {
   std::span<const Vertex> vertices() const { return mVertices.used(); }
   std::span<const int> indices() const { return mIndices.used(); }
   const std::vector<Batch>& batches() const { return mBatches; }
-  // The part of the picture that needs the background, which is empty where the first triangles fill it.
+  // The part of the target that needs the background, which is empty where the first triangles fill it.
   const Rect& background() const { return mBackground; }
 
  private:
@@ -124,7 +124,7 @@ class DrawList {
     std::span<const T> used() const { return {memory.data(), count}; }
   };
 
-  Rect mPicture;
+  Rect mTarget;
   Rect mBackground;
   Store<Vertex> mVertices;
   Store<int> mIndices;

@@ -12,7 +12,7 @@ namespace {
 const ComponentType<MeshFilter> kFilterType("MeshFilter");
 const ComponentType<MeshRenderer> kRendererType("MeshRenderer");
 
-// A frame's triangles go to the card together, so one bad vertex or index would spoil the others too.
+// A frame's triangles go to the GPU together, so one bad vertex or index would spoil the others too.
 void Check(const Mesh& mesh, const std::vector<Vertex>& vertices) {
   const auto exists = [&](int index) { return index >= 0 && index < std::ssize(vertices); };
   if (mesh.triangles.size() % 3 != 0 || !std::all_of(mesh.triangles.begin(), mesh.triangles.end(), exists))

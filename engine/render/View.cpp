@@ -27,12 +27,12 @@ void ForEachVisual(const Node& node, Use use) {
 
 // Visits the visuals in drawing order. Nothing is allocated once the list of postponed canvases has grown.
 template <class Visit>
-class Walk {
+class Traversal {
  public:
-  Walk(bool skipUnseen, Visit visit) : mSkipUnseen(skipUnseen), mVisit(visit) {}
+  Traversal(bool skipUnseen, Visit visit) : mSkipUnseen(skipUnseen), mVisit(visit) {}
 
-  void Run(const Camera& camera, Vec2 pictureSize) {
-    DrawState top{.worldToPixels = camera.WorldToPixels(pictureSize), .clip = {Vec2(0), pictureSize}};
+  void Run(const Camera& camera, Vec2 targetSize) {
+    DrawState top{.worldToPixels = camera.WorldToPixels(targetSize), .clip = {Vec2(0), targetSize}};
     top.pixelsPerUnit = top.worldToPixels.x.x;
     Enter(World::Root(), top);
     while (!mPostponed.empty()) {
@@ -80,10 +80,10 @@ class Walk {
 
 void View::Draw(DrawList& list) const {
   const auto draw = [&] {
-    list.Begin(mPictureSize);
-    Walk(true, [&](Visual& visual, const DrawState& state) {
+    list.Begin(mTargetSize);
+    Traversal(true, [&](Visual& visual, const DrawState& state) {
       Faults::Guard(visual, [&] { visual.Draw(list, state); });
-    }).Run(mCamera, mPictureSize);
+    }).Run(mCamera, mTargetSize);
   };
   const int glyphGeneration = GlyphAtlas::generation();
   draw();
@@ -92,13 +92,13 @@ void View::Draw(DrawList& list) const {
 }
 
 Node* View::HitTest(Vec2 point) const {
-  const Vec2 pixel(point.x, mPictureSize.y - point.y);
+  const Vec2 pixel(point.x, mTargetSize.y - point.y);
   Node* topmost = nullptr;
-  Walk(false, [&](const Visual& visual, const DrawState& state) {
+  Traversal(false, [&](const Visual& visual, const DrawState& state) {
     if (!visual.takesHits() || !state.clip.Contains(pixel)) return;
     const Affine toPixels = state.localToPixels();
     if (toPixels.determinant() != 0 && state.rect.Contains(toPixels.Inverse(pixel))) topmost = &visual.node();
-  }).Run(mCamera, mPictureSize);
+  }).Run(mCamera, mTargetSize);
   return topmost;
 }
 

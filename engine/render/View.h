@@ -11,7 +11,7 @@ class Node;
 // lower.
 class View {
  public:
-  View(const Camera& camera, Vec2 pictureSize) : mCamera(camera), mPictureSize(pictureSize) {}
+  View(const Camera& camera, Vec2 targetSize) : mCamera(camera), mTargetSize(targetSize) {}
 
   // Replaces the list's contents.
   void Draw(DrawList& list) const;
@@ -20,7 +20,7 @@ class View {
 
  private:
   const Camera& mCamera;
-  Vec2 mPictureSize;
+  Vec2 mTargetSize;
 };
 
 }  // namespace jv

@@ -5,7 +5,8 @@
 
 namespace jv {
 
-// What a node inherits from those above it, on a walk down the tree. Pixels count from the upper left corner.
+// What a node inherits from those above it, on a traversal down the tree. Pixels count from the upper left
+// corner.
 struct DrawState {
   Affine worldToPixels;
   Mat4 localToWorld{1};

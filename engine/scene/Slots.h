@@ -8,10 +8,10 @@
 
 namespace jv {
 
-// Memory for many objects of one type, side by side in large blocks, so that a walk over objects made one
-// after another reads memory in order rather than wherever each happened to be allocated among the rest. A
-// slot that is given back is reused first. Main thread only; a slot that is not in use reads as freed memory
-// under AddressSanitizer.
+// Memory for many objects of one type, side by side in large blocks, so that stepping through objects made
+// one after another reads memory in order rather than wherever each happened to be allocated among the rest.
+// A slot that is given back is reused first. Main thread only; a slot that is not in use reads as freed
+// memory under AddressSanitizer.
 template <class T>
 class Slots {
  public:

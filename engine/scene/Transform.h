@@ -39,8 +39,8 @@ class Transform {
   Mat4 localToWorld() const;
   Mat4 worldToLocal() const;
 
-  // For walks down the tree, which already know the parent's rectangle. Written here, since a walk calls
-  // them for every node.
+  // For traversals down the tree, which already know the parent's rectangle. Written here, since a traversal
+  // calls them for every node.
   Rect RectIn(const Rect& parent) const {
     const Vec2 size = parent.size() * (anchorMax - anchorMin) + sizeDelta;
     return {-size * pivot, size * (1.0f - pivot)};

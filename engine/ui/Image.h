@@ -9,7 +9,7 @@ namespace jv {
 class Image : public Graphic {
  public:
   // Sliced keeps the sprite's borders at their size. Filled does so too, and shows only `fillAmount` of the
-  // picture, from the side that `fillOrigin` names.
+  // sprite, from the side that `fillOrigin` names.
   enum class Type { Simple, Sliced, Filled };
   enum class FillOrigin { Left, Right };
 

@@ -7,7 +7,7 @@ namespace jv {
 class RawImage;
 class VideoPlayer;
 
-// Asks for full screen, and shows a video player's picture on a raw image. Reads the fields `videoPlayer` and
+// Asks for full screen, and shows a video player's frames on a raw image. Reads the fields `videoPlayer` and
 // `rawImage` (nodes); one that is not given is taken from its own node.
 class PlayVideoOnUGUI : public Component {
  public:

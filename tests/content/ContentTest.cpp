@@ -132,7 +132,7 @@ TEST_F(ContentTest, EveryTemplateSceneAndSkeletonLoads) {
     for (const std::string& path : AssetsIn(folder)) {
       SCOPED_TRACE(path);
       Node& parent = World::CreateNode("");
-      // Reading the fields finds the sprites, pictures, videos and animations. Nothing is started.
+      // Reading the fields finds the sprites, textures, videos and animations. Nothing is started.
       EXPECT_NO_THROW(
           TreeBuilder(Resources::Load<Template>(fmt::format("{}/{}.json", folder, path)), parent));
       for (const Text* text : parent.GetComponentsInChildren<Text>(Search::All)) ExpectDrawable(text->text());
@@ -167,8 +167,8 @@ TEST_F(ContentTest, WhatTheTablesNameExists) {
 }
 
 // The village's first frame loads nothing that the splash did not, and a sliding panel's first opening only
-// its own pictures, which the splash leaves out: what it loads stays for as long as the game runs.
-TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoPictureOfAPanelAlone) {
+// its own textures, which the splash leaves out: what it loads stays for as long as the game runs.
+TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoTextureOfAPanelAlone) {
   const Preloader* preloader = Read("scenes/SplashScene").GetComponentInChildren<Preloader>(Search::All);
   ASSERT_NE(preloader, nullptr);
   const std::set<std::string> village{"scenes/MainScene", "prefabs/UI/Prefabs/TokenBox"};
@@ -207,7 +207,7 @@ TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoPictureOfAPanelA
   }
   for (const std::string& sound : preloader->sounds) EXPECT_NO_THROW(Resources::Load<AudioClip>(sound));
 
-  // The village's pictures and skeletons are preloaded; the panels' pictures are not, unless the village
+  // The village's textures and skeletons are preloaded; the panels' textures are not, unless the village
   // shows them too.
   std::set<const Texture*> shownByVillage;
   for (const std::string& path : preloader->layouts) {

@@ -19,7 +19,7 @@ from render_svg import ArtError, render, with_parts
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 SOURCES_ONLY = (ASSETS / "art", ASSETS / "audio" / "scores")
-# Each atlas's greatest page height. One page saves draw calls, but "Tech" arrives while its panel opens, and the card
+# Each atlas's greatest page height. One page saves draw calls, but "Tech" arrives while its panel opens, and the GPU
 # must find room for each of its pages within a frame.
 ATLASES = {"game": 4096, "Build": 4096, "Tech": 900}
 # The sub-folders of an atlas's drawings that one screen alone shows, each of which has pages of its own, after those

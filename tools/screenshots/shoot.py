@@ -2,7 +2,7 @@
 """Plays the scripts beside this file and lays their screenshots out as sheets.
 
 Those in screens/ are played in every language and shape, and give contact sheets with a row for each shot. Those in
-animations/ are played once, and give a strip of frames for each film. The full-size pictures are kept in full/.
+animations/ are played once, and give a strip of frames for each film. The full-size screenshots are kept in full/.
 
 A script is a playtest script in which `shot` takes a name, with two more commands:
 
@@ -44,7 +44,7 @@ def read_save(arguments):
 
 
 def play(playtest, script, variant, folder):
-    """Plays the script, and returns the pictures of each shot and film by its name."""
+    """Plays the script, and returns the screenshots of each shot and film by its name."""
     language, shape = variant
     save = {}
     pictures = {}

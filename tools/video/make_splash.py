@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Animates splash.svg into assets/video/splash.mp4, and writes its first picture beside it as splash.jpg, the
+"""Animates splash.svg into assets/video/splash.mp4, and writes its first frame beside it as splash.jpg, the
 poster that the game shows while the video's decoder opens. Needs rsvg-convert, ffmpeg and the font LXGW WenKai.
 
     tools/video/make_splash.py
@@ -16,8 +16,8 @@ from render_svg import ArtError, render, with_parts  # noqa: E402
 
 DRAWING = HERE / "splash.svg"
 VIDEO = HERE.parents[1] / "assets" / "video" / "splash.mp4"
-# A JPEG at half the size, since it is decoded and sent to the graphics card before the first frame; the video's
-# own pictures take over in a fraction of a second.
+# A JPEG at half the size, since it is decoded and uploaded to the GPU before the first frame; the video's
+# own frames take over in a fraction of a second.
 POSTER = VIDEO.with_suffix(".jpg")
 SECONDS = 2.2
 FRAME_RATE = 30
@@ -81,7 +81,7 @@ def main():
     poster = ["ffmpeg", "-y", "-loglevel", "error", "-i", "-", "-vf", "scale=iw/2:ih/2", "-q:v", "3", POSTER]
     subprocess.run(poster, input=frames[0], check=True)
     source = f"-f image2pipe -framerate {FRAME_RATE} -i -"
-    # Without B-frames the first picture needs no other decoded.
+    # Without B-frames the first frame needs no other decoded.
     encoding = "-c:v libx264 -preset slow -tune animation -bf 0 -refs 1 -crf 24 -pix_fmt yuv420p -movflags +faststart"
     command = f"ffmpeg -y -loglevel error {source} {encoding} -bitexact"
     subprocess.run([*command.split(), VIDEO], input=b"".join(frames), check=True)

@@ -28,7 +28,7 @@ sdl::Handle<SDL_Surface> sdl::Decode(const std::string& path) {
   if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
     decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!decoded) throw AssetError(path + ": cannot be read as a picture: " + SDL_GetError());
+  if (!decoded) throw AssetError(path + ": cannot be read as an image: " + SDL_GetError());
   return decoded;
 }
 

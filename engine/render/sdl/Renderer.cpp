@@ -34,7 +34,7 @@ constexpr SDL_Color kShadow{0, 0, 0, 110};
 // Of the window's shorter side.
 constexpr float kShadowReach = 0.03f;
 
-// Rectangles in window pixels, each of one picture or of a colour that changes from its first side to its
+// Rectangles in window pixels, each of one texture or of a colour that changes from its first side to its
 // last.
 class Quads {
  public:

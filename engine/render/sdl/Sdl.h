@@ -33,7 +33,7 @@ bool HasRenderer();
 // With no window, the first call makes a renderer that needs no display.
 SDL_Renderer* Renderer();
 
-// The picture's pixels, laid out as a Bitmap's. Throws AssetError if the file is no picture. Safe on any
+// The image's pixels, laid out as a Bitmap's. Throws AssetError if the file is no image. Safe on any
 // thread.
 Handle<SDL_Surface> Decode(const std::string& path);
 // A surface over the bitmap's own pixels.

@@ -33,8 +33,8 @@ bool Polygon2Triangles2D(const std::vector<Vec3>& points, std::vector<int>& tria
 void SplitPolygon2Triangles2D(PtIndex* node, const std::vector<Vec2>& points, std::vector<int>& triangles,
                               int& trianglesIndex);
 
-// Walks round once and drops each point whose triangle with its neighbours has an area below
-// `optimization`, but leaves at least three. Dropping the first point or the second ends the walk.
+// Goes round once and drops each point whose triangle with its neighbours has an area below
+// `optimization`, but leaves at least three. Dropping the first point or the second ends the pass.
 std::vector<Vec2> OptimizePolygon2D(const std::vector<Vec2>& inpoints, float optimization);
 
 }  // namespace KwUtils

@@ -25,7 +25,7 @@ struct BuildTemplate : ConfigTable<BuildTemplate> {
   std::string IconSize;  // "WIDTH_HEIGHT"
   std::string Info;
   std::vector<std::string> InfoList;
-  std::string BgImage;  // the picture "UI/" + BgImage
+  std::string BgImage;  // the sprite "UI/" + BgImage
 };
 
 // The start values and the tuning of labour. The game reads the row "1001".
@@ -122,7 +122,7 @@ struct TechnologyTemplate : ConfigTable<TechnologyTemplate> {
   std::string Icon;  // names the node's sprites in the tree
   std::string Info;
   std::vector<std::string> InfoList;
-  std::string Image;  // the picture of the detail popup
+  std::string Image;  // the image of the detail popup
 };
 
 }  // namespace jv

@@ -8,7 +8,7 @@
 
 namespace jv {
 
-// A picture that slides in sideways. Template fields: to, duration, ease, delay, id.
+// An image that slides in sideways. Template fields: to, duration, ease, delay, id.
 class MoveItem : public Component {
  public:
   void Read(ComponentFields& fields) override;

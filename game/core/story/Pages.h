@@ -4,7 +4,7 @@
 
 namespace jv {
 
-// One picture with one bubble. A tap shows the bubble and turns the page a moment later.
+// One image with one bubble. A tap shows the bubble and turns the page a moment later.
 class Page01State : public PageState {
  public:
   void OnNotifyEnter() override;

@@ -15,7 +15,7 @@ struct BuildTemplate;
 // must not outlive its node.
 class BuildItem : public Tracked {
  public:
-  // Names the row after its building and gives it the picture of the present step, which it then keeps.
+  // Names the row after its building and gives it the image of the present step, which it then keeps.
   BuildItem(Node& row, int listIndex);
 
   // Redraws the label and the can-upgrade mark.

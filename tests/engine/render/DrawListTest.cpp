@@ -7,7 +7,7 @@
 namespace jv {
 namespace {
 
-// The texture coordinates of a point of a quad, as the card interpolates them between its corners.
+// The texture coordinates of a point of a quad, as the GPU interpolates them between its corners.
 Vec2 UvAt(const DrawList& list, Vec2 pixel) {
   const Vertex& first = list.vertices()[0];
   const Vertex& third = list.vertices()[2];
@@ -52,7 +52,7 @@ TEST(DrawListTest, AnUprightQuadIsCutToItsClipWithTheSameTexturesAtEachPixel) {
     cut.Begin({2000, 2000});
     cut.AddQuad({.clip = clip}, toPixels, rect, kWholeTexture, {255, 255, 255, 255});
 
-    // The corners may stray from the clip by what rounding leaves, which the card clips away.
+    // The corners may stray from the clip by what rounding leaves, which the GPU clips away.
     const Rect pixels{glm::round(clip.min) - 1e-3f, glm::round(clip.max) + 1e-3f};
     for (const Vertex& vertex : cut.vertices()) {
       EXPECT_TRUE(pixels.Contains(vertex.position)) << name;
@@ -63,7 +63,7 @@ TEST(DrawListTest, AnUprightQuadIsCutToItsClipWithTheSameTexturesAtEachPixel) {
     }
   }
 
-  // A turned quad is left whole: the card clips it.
+  // A turned quad is left whole: the GPU clips it.
   DrawList turned;
   turned.Begin({200, 200});
   const Affine toPixels = Affine::Placed({100, 100}, 30, Vec2(1));

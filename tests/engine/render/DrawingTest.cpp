@@ -91,7 +91,7 @@ TEST_F(DrawingTest, NothingIsDrawnUnderAnOpaquePictureThatFillsTheScreen) {
   const std::pair<const char*, std::size_t> cases[] = {
       {R"({"include": "Wall"})", 1},
       {R"({"include": "Wall", "position": [0, 1]})", 2},
-      // The card fills a pixel whose centre lies within.
+      // The GPU fills a pixel whose centre lies within.
       {R"({"include": "Wall", "position": [0.4, -0.4]})", 1},
       {R"({"include": "Wall", "position": [0, 0.5]})", 2},
       {R"({"include": "Wall", "rotation": 45})", 2},
@@ -116,7 +116,7 @@ TEST_F(DrawingTest, NothingIsDrawnUnderAnOpaquePictureThatFillsTheScreen) {
     RunFrames();
   }
 
-  // A created picture is opaque if all the pixels that it was made with are, until they are edited.
+  // A created texture is opaque if all the pixels that it was made with are, until they are edited.
   auto& made = Put(R"({"size": [200, 200], "components": {"RawImage": {}}})").RequireComponent<RawImage>();
   Bitmap seeThrough(2, 2, kWhitePixel);
   seeThrough.At(1, 1)[3] = 254;
@@ -220,7 +220,7 @@ TEST_F(DrawingTest, ASnapshotSurvivesPngAndABrokenPictureIsNamedOnce) {
   Put(R"({"components": {"RawImage": {"texture": "Torn"}}})");
   Shot();
   EXPECT_EQ(Shot().pixels, shot.pixels);
-  EXPECT_EQ(Logged("Torn.half.png: cannot be read as a picture"), 1);
+  EXPECT_EQ(Logged("Torn.half.png: cannot be read as an image"), 1);
   expectedFaults = 1;
 }
 

@@ -28,7 +28,7 @@ TEST_F(PreloaderTest, LoadsAnEntryAFrameAfterTheFirstInItsOrderAndHoldsThemAllWh
   Node& node = Make(R"({"components": {"Preloader": {
       "pictures": ["UI/Tech", "village/map"], "layouts": ["prefabs/UI/Prefabs/TokenBox"],
       "skeletons": ["finger/finger"], "sounds": ["audio/tap"]}}})");
-  // Pictures, layouts, skeletons and sounds, in that order.
+  // Textures, layouts, skeletons and sounds, in that order.
   const std::vector<std::function<bool()>> held{
       [] { return Held<SpriteAtlas>("UI/Tech"); }, [] { return Held<Texture>("village/map"); },
       [] { return Held<Template>("prefabs/UI/Prefabs/TokenBox.json"); },

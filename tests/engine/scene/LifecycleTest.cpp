@@ -20,7 +20,7 @@ std::vector<std::string> sCalls;
 
 std::vector<std::string> TakeCalls() { return std::exchange(sCalls, {}); }
 
-// Holds a picture that nothing else does.
+// Holds a texture that nothing else does.
 struct Holder : Component {
   std::shared_ptr<Texture> picture = Resources::Load<Texture>("story/cover");
 };

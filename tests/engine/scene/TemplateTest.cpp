@@ -101,7 +101,7 @@ TEST_F(TemplateTest, RectanglesFollowTheirAnchorsAndPointsMapBothWays) {
   Transform& corner = bar.children().front()->transform;
   EXPECT_EQ(corner.position(), Vec3(160, 30, 0));
   EXPECT_LT(glm::distance(TransformPoint(corner.localToWorld(), {1, 0, 0}), Vec3(160, 32, 0)), 1e-4f);
-  // Walks down the tree compose the matrices in a quicker way, which must come to the same.
+  // Traversals down the tree compose the matrices in a quicker way, which must come to the same.
   for (const auto& child : bar.children()) {
     const Mat4 parentToWorld = bar.transform.localToWorld();
     EXPECT_EQ(child->transform.MatrixIn(bar.transform.rect(), parentToWorld),
@@ -114,7 +114,7 @@ TEST_F(TemplateTest, RectanglesFollowTheirAnchorsAndPointsMapBothWays) {
   EXPECT_EQ(corner.localPosition(), Vec3(5, -35, 2));
 }
 
-// Pictures go at the end of the frame in which nothing holds them any more.
+// Textures go at the end of the frame in which nothing holds them any more.
 TEST_F(TemplateTest, ResourcesAreSharedAndFreedOnceNothingHoldsThem) {
   Node& node = Put(R"({"components": {"Image": {"sprite": "test/frame"}}})");
   const std::weak_ptr<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("UI/test");

@@ -29,7 +29,7 @@ class VideoPlayerTest : public EngineTest {
   // Which of red, green and blue are lit in the texture at these fractions from its upper left corner.
   std::string ColourAt(float x = 0.5f, float y = 0.2f) const {
     Draw();
-    // Neither a poster nor a video's picture lets anything through, so nothing need be drawn under them.
+    // Neither a poster nor a video's frame lets anything through, so nothing need be drawn under them.
     EXPECT_TRUE(player.texture()->opaque());
     const Bitmap picture = player.texture()->ReadPixels();
     const Pixel pixel = picture.At(x * picture.width, y * picture.height);
@@ -70,11 +70,11 @@ TEST_F(VideoPlayerTest, AClipShowsItsPosterUntilItsDecoderHasOpenedAfterAFrame) 
   ASSERT_NE(player.texture(), nullptr);
   EXPECT_EQ(player.texture()->size(), Vec2(20, 10));
   EXPECT_EQ(player.texture()->ReadPixels().At(10, 5), (Pixel{0, 255, 0, 255}));
-  // Loading the decoder's libraries would hold up the picture of the poster, so that waits for a frame.
+  // Loading the decoder's libraries would hold up the poster, so that waits for a frame.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(ColourAt(), "g");
   RunFrames();
-  // Without the video's time moving on, its first picture takes over once the decoder has opened.
+  // Without the video's time moving on, its first frame takes over once the decoder has opened.
   for (int tries = 0; tries < 500 && ColourAt() == "g"; ++tries)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(ColourAt(), "r");
@@ -104,7 +104,7 @@ TEST_F(VideoPlayerTest, PicturesComeAtTheSizeAtWhichTheNodeIsShownWhereThatIsSma
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(posted.texture()->size(), pictures) << size.x << " by " << size.y;
-    // The whole picture is scaled into it: red, with a white corner at the lower right.
+    // The whole frame is scaled into it: red, with a white corner at the lower right.
     const Bitmap picture = posted.texture()->ReadPixels();
     for (const Pixel& pixel : {picture.At(picture.width / 2, picture.height / 5),
                                picture.At(picture.width - 1, picture.height - 1)})
@@ -120,7 +120,7 @@ TEST_F(VideoPlayerTest, APosterDecodedAheadIsShownByTheFirstPlayerOfItsClipAlone
   WriteAsset("video/posted.mp4", video);
   WriteAsset("video/posted.jpg", Bitmap(20, 10, green).EncodePng());
   VideoPlayer::DecodePosterAhead("video/posted");
-  // Long enough for so small a picture.
+  // Long enough for so small a video.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   WriteAsset("video/posted.jpg", Bitmap(20, 10, blue).EncodePng());
   for (const Pixel& shown : {green, blue}) {

@@ -20,8 +20,8 @@ std::string BoxAt(const std::string& file, const char* type) {
 
 }  // namespace
 
-// Each shipped video's boxes with its pictures left out, a thousand bytes in place of half a megabyte: the
-// movie before the pictures' box as shipped, and after it as other encoders write it.
+// Each shipped video's boxes with its frames left out, a thousand bytes in place of half a megabyte: the
+// movie before the frames' box as shipped, and after it as other encoders write it.
 std::vector<std::string> FuzzSeeds() {
   std::vector<std::string> seeds;
   for (const std::string& file : ShippedFiles("video")) {

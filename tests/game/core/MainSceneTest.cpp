@@ -124,7 +124,7 @@ TEST_F(MainSceneTest, BadgesCatchUpWhenTheMenuReturnsAndWhenTheLastPopupCloses) 
   EXPECT_TRUE(InputDispatcher::inputOn());
 }
 
-// A sliding panel's pictures are most of its memory, and the village does not hold them.
+// A sliding panel's textures are most of its memory, and the village does not hold them.
 TEST_F(MainSceneTest, ASlidingPanelsPicturesGoWhenItCloses) {
   // Today's gift taken.
   Preferences::SetInt("2026-03-05", 1);

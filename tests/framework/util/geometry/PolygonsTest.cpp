@@ -78,7 +78,7 @@ TEST(PolygonsTest, ThinningDropsFlatCornersButLeavesATriangle) {
   // Without its first point, the result begins at the one before.
   ExpectPoints(KwUtils::OptimizePolygon2D({{0, 2}, {0, 0}, {4, 0}, {4, 4}, {0, 4}}, 0.1f),
                {{0, 4}, {0, 0}, {4, 0}, {4, 4}});
-  // Dropping the second point ends the walk.
+  // Dropping the second point ends the pass.
   EXPECT_EQ(KwUtils::OptimizePolygon2D(padded, 100).size(), 6u);
   EXPECT_EQ(KwUtils::OptimizePolygon2D({{0, 9}, {0, 0}, {1, 0}, {2, 0}, {2, 0.1f}}, 4).size(), 3u);
   EXPECT_EQ(KwUtils::OptimizePolygon2D({{0, 0}, {1, 0}, {0, 1}}, 100).size(), 3u);
