@@ -38,7 +38,7 @@ void Preloader::OnFrame() {
   // The first frame is the one that a player waits for.
   if (std::exchange(mFirstFrame, false)) return;
   if (mNext == 0) {
-    // The first text drawn would otherwise send the whole glyph atlas to the card in one frame, and open the
+    // The first text drawn would otherwise upload the whole glyph atlas to the GPU in one frame, and open the
     // typeface's two weights.
     GlyphAtlas::texture();
     Font::Get(false);

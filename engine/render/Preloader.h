@@ -8,15 +8,16 @@
 
 namespace jv {
 
-// Loads what scenes and panels need ahead of them, and holds it for as long as it lives: pictures, so that
-// they are decoded and on the graphics card (a strip a frame, see Texture) by the time they are drawn, and
+// Loads what scenes and panels need ahead of them, and holds it for as long as it lives: textures
+// (the field `pictures`), so that they are decoded and on the GPU (uploaded within a budget a frame, see
+// Texture) by the time they are drawn, and
 // the layouts, skeletons and sounds that the frame that shows them would otherwise read and parse. It starts
-// after the first frame, and loads one entry a frame, so that neither waits for it: the pictures first, in
-// the order listed, so that what is shown first reaches the card first, then the layouts, the skeletons and
-// the sounds. It makes the glyph atlas first, so that the first text drawn does not send it to the card
-// whole, opens the typeface, and has the driver prepare to draw plain colours. Put it on a node that outlives
-// the scene, as a splash's must. What it holds stays in memory, so list the textures of what stands all
-// along, such as the village: a panel's load in time while it waits to show, and go when it closes.
+// after the first frame, and loads one entry a frame, so that neither waits for it: the textures first, in
+// the order listed, so that what is shown first reaches the GPU first, then the layouts, the skeletons and
+// the sounds. It makes the glyph atlas first, so that the first text drawn does not upload it to the
+// GPU whole, opens the typeface, and has the driver prepare to draw plain colours. Put it on a node that
+// outlives the scene, as a splash's must. What it holds stays in memory, so list the textures of what stands
+// all along, such as the village: a panel's load in time while it waits to show, and go when it closes.
 //
 //     "Preloader": {"pictures": ["UI/game", "village/map"], "layouts": ["scenes/MainScene"],
 //                   "skeletons": ["village/clouds"], "sounds": ["audio/village"]}

@@ -8,17 +8,17 @@
 
 namespace jv {
 
-// A picture that can be drawn. In a window the files loaded go to the GPU in turn, a strip a frame, so that a
-// panel's textures are there by the time it slides in; each is decoded on another thread in time for its
-// upload, one ahead of the texture being uploaded, as a decoded picture waits in memory until it has gone.
-// One that is drawn sooner is waited for, or decoded then. With no window nothing is decoded until it is
-// drawn.
+// An image that can be drawn. In a window the files loaded are uploaded to the GPU in turn, within a budget
+// of pixels a frame, so that a panel's textures are there by the time it slides in; each is decoded on
+// another thread in time for its upload, one ahead of the texture being uploaded, as a decoded image waits in
+// memory until it has gone. One that is drawn sooner is waited for, or decoded then. With no window nothing
+// is decoded until it is drawn.
 class Texture {
  public:
-  // The baked picture textures/<path>, in the resolution that suits the screen.
+  // The baked image textures/<path>, in the resolution that suits the screen.
   static std::shared_ptr<Texture> LoadResource(const std::string& path);
-  // A texture whose pixels can be changed. One pixel is one canvas unit. In a window it goes to the card a
-  // strip a frame from the start, until it is first drawn.
+  // A texture whose pixels can be changed. One pixel is one canvas unit. In a window it is uploaded to the
+  // GPU within the budget of each frame from the start, until it is first drawn.
   static std::shared_ptr<Texture> Create(Bitmap pixels);
   static std::shared_ptr<Texture> Create(int width, int height) { return Create(Bitmap(width, height)); }
   // The same for a white texture, of which only the opacity is kept and changed.
@@ -30,7 +30,7 @@ class Texture {
   // Its native size, in canvas units.
   Vec2 size() const { return mSize; }
 
-  // Whether it is known to hide all that lies under it: a baked picture says so in its description, a created
+  // Whether it is known to hide all that lies under it: a baked texture says so in its description, a created
   // one is while all the pixels that it was made with, or last given all at once as opaque, are opaque and
   // none has been edited otherwise.
   bool opaque() const { return mOpaque; }
@@ -42,7 +42,7 @@ class Texture {
   Bitmap& EditRows(int first, int count);
   // For a texture created white: its opacity, of which these rows are about to be changed.
   AlphaBitmap& EditAlphaRows(int first, int count);
-  // All the pixels, each of which is about to be replaced by an opaque one, as a video's picture is.
+  // All the pixels, each of which is about to be replaced by an opaque one, as a video's frame is.
   Bitmap& ReplaceWithOpaquePixels();
 
  private:
@@ -53,12 +53,12 @@ class Texture {
   void MarkStale(int first, int count);
   // Sends the GPU the next stale rows of a created or decoded texture, up to about so many pixels.
   void UploadSome(int mostPixels) const;
-  // Brings the card's copy up to date. `blur` is a Gaussian's deviation in canvas units. None for a broken
+  // Brings the GPU's copy up to date. `blur` is a Gaussian's deviation in canvas units. None for a broken
   // file.
   void* Prepare(float blur) const;
 
-  // Once a frame: sends the GPU the next strip of a texture that has been decoded, if there is one, and
-  // starts decoding the next in line.
+  // Once a frame: uploads to the GPU the next rows, within the budget, of a texture that has been decoded, if
+  // there is one, and starts decoding the next in line.
   static void UploadAhead();
 
   Vec2 mSize{0};

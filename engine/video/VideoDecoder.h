@@ -11,7 +11,7 @@ namespace jv {
 
 struct Bitmap;
 
-// Decodes the pictures of a local MP4 file; its sound is not read. Every error is an exception that names the
+// Decodes the frames of a local MP4 file; its sound is not read. Every error is an exception that names the
 // file. The decoder and the libraries that it stands on are the module "video" (see HeldModule), which is
 // loaded while a decoder lives: Open may load it, and destroying the last decoder unloads it, so that both
 // take milliseconds and are best done on a thread that the frames do not wait for. Any thread may open a
@@ -24,9 +24,9 @@ class VideoDecoder {
   virtual int width() const = 0;
   virtual int height() const = 0;
 
-  // Decodes up to the picture that is shown at `seconds`. Returns whether the current picture changed.
+  // Decodes up to the frame that is shown at `seconds`. Returns whether the current frame changed.
   virtual bool AdvanceTo(double seconds) = 0;
-  // Writes the current picture, stretched to the size of the bitmap, every pixel opaque. Needs an AdvanceTo
+  // Writes the current frame, stretched to the size of the bitmap, every pixel opaque. Needs an AdvanceTo
   // before it.
   virtual void CopyTo(Bitmap& bitmap) = 0;
 };

@@ -25,14 +25,14 @@ const ComponentType<VideoPlayer> kType("VideoPlayer");
 
 namespace {
 
-// The picture of a clip's first moment.
+// The image of a clip's first moment.
 std::string PosterOf(const std::string& clip) { return clip + ".jpg"; }
 
 // Posters being decoded ahead, by file.
 using PostersAhead = std::map<std::filesystem::path, std::future<Bitmap>>;
 
-// The size of the pictures of a video shown on so many pixels: no more than the video has, nor than are
-// shown, where that is known. A smaller picture takes less to scale, to copy and to hold.
+// The size of the frames of a video shown on so many pixels: no more than the video has, nor than are
+// shown, where that is known. A smaller frame takes less to scale, to copy and to hold.
 Bitmap PictureFor(const VideoDecoder& decoder, Vec2 shown) {
   const int width = decoder.width();
   const int height = decoder.height();
@@ -97,7 +97,7 @@ void VideoPlayer::StartOpening() {
   std::packaged_task<std::unique_ptr<VideoDecoder>()> opening(
       [file = mFile, time = mOpeningTime, target, shown = mShownPixels] {
         std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(file);
-        // The pictures that came due while it opened, and the scaler's setting up for the size of the
+        // The frames that came due while it opened, and the scaler's setting up for the size of the
         // texture, would otherwise hold up the frame that first shows the video.
         decoder->AdvanceTo(time->load());
         Bitmap picture = target.x > 0 ? Bitmap(static_cast<int>(target.x), static_cast<int>(target.y))

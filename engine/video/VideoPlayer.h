@@ -18,19 +18,19 @@ class VideoDecoder;
 // missing or broken file is logged, and leaves the player with no video.
 //
 // The decoder opens on a worker thread, since its libraries take long to load, and there decodes as far as
-// the video has come meanwhile. Until it has opened, a clip shows its poster, the picture video/NAME.jpg of
-// its first moment, if it has one, in a texture of its own; the video's pictures then come in a texture of
+// the video has come meanwhile. Until it has opened, a clip shows its poster, the image video/NAME.jpg of
+// its first moment, if it has one, in a texture of its own; the video's frames then come in a texture of
 // the video's size, or of the size at which the player's node is shown where that is smaller. Without a
-// poster, the video's first Play waits for the decoder. Pictures that came due meanwhile are skipped. The
+// poster, the video's first Play waits for the decoder. Frames that came due meanwhile are skipped. The
 // decoder starts opening at the player's first OnFrame, after the frame that brought it has been drawn: while
 // a library loads, no other thread can look up a symbol, and the graphics driver looks some up as it draws
-// its first picture.
+// its first frame.
 class VideoPlayer : public Visual {
  public:
   VideoPlayer();
   ~VideoPlayer() override;
 
-  // Starts decoding the poster of the clip on a thread that decodes pictures, for the first player of that
+  // Starts decoding the poster of the clip on a thread that decodes images, for the first player of that
   // clip to show. A program calls it for its first scene before it opens its window, which takes long.
   static void DecodePosterAhead(const std::string& clip);
   // Waits for the decoders that are still opening, of players that may be gone: the engine's shutdown does,
@@ -47,13 +47,13 @@ class VideoPlayer : public Visual {
   // In seconds; 0 with no video. A template's clip has its length before any OnCreate runs.
   float length() const;
 
-  // From the beginning. One that does not loop stays on its last picture.
+  // From the beginning. One that does not loop stays on its last frame.
   void Play();
   bool isPlaying() const { return mPlaying; }
-  // Where the pictures go: none until Play, which makes one of the video's size, or of its node's on the
+  // Where the frames go: none until Play, which makes one of the video's size, or of its node's on the
   // screen where that is smaller, unless one has been set.
   const std::shared_ptr<Texture>& texture() const { return mTexture; }
-  // A created texture, to whose size the pictures are stretched.
+  // A created texture, to whose size the frames are stretched.
   void SetTargetTexture(std::shared_ptr<Texture> texture);
 
   void Read(ComponentFields& fields) override;
@@ -83,7 +83,7 @@ class VideoPlayer : public Visual {
   double mTime = 0;
   bool mPlaying = false;
   bool mTextureIsNew = false;
-  // Whether the texture is the poster's, which the video's pictures replace.
+  // Whether the texture is the poster's, which the video's frames replace.
   bool mShowsPoster = false;
 };
 

@@ -17,17 +17,18 @@
 namespace jv {
 namespace {
 
-// Up to this width the half-size pictures have about a pixel for each of the screen's. They need a quarter of
+// Up to this width the half-size textures have about a pixel for each of the screen's. They need a quarter of
 // the memory, and the full ones would shimmer, since there are no mipmaps.
 constexpr int kWidestSmallScreen = 640;
 
-// The card takes about this many pixels of a texture a frame, and gives back as many of those no longer used.
+// The upload budget: the GPU takes about this many pixels of a texture a frame, and gives back as many of
+// those no longer used.
 constexpr int kPixelsPerStrip = 512 * 1024;
-// The texture that goes to the card and the one decoded ahead of it: a decoded picture waits in memory for
-// its upload, and the upload, a strip a frame, is the slower.
+// The texture that is uploaded to the GPU and the one decoded ahead of it: a decoded image waits in memory
+// for its upload, and the upload, within its budget a frame, is the slower.
 constexpr int kMostInFlight = 2;
 
-// The loaded textures that may not be wholly on the card yet.
+// The loaded textures that may not be wholly on the GPU yet.
 using Arriving = std::vector<std::weak_ptr<Texture>>;
 
 }  // namespace
@@ -38,7 +39,7 @@ struct Texture::OnCard {
     decoding = Workers::Run([file] { return sdl::Decode(file); });
   }
 
-  // Takes the picture from its decoder, waiting for it if need be, or decodes it here if it was not begun.
+  // Takes the image from its decoder, waiting for it if need be, or decodes it here if it was not begun.
   void Receive(const std::string& file) {
     Faults::Guard(nullptr, [&] {
       decoded = std::exchange(due, false) ? sdl::Decode(file) : decoding.get();
@@ -78,7 +79,7 @@ struct Texture::OnCard {
     SDL_UpdateTexture(sharp.get(), &rows, pixels, pitch);
     firstStaleRow += rows.h;
     blurred = nullptr;
-    // Freeing a large picture takes milliseconds.
+    // Freeing a large image takes milliseconds.
     if (!isStale() && decoded) FreeLater::Aside(std::move(decoded));
   }
 
@@ -97,7 +98,7 @@ Texture::Texture() : mOnCard(std::make_unique<OnCard>()) {}
 
 Texture::~Texture() {
   if (!sdl::HasRenderer()) return;
-  // Freeing a large picture takes a millisecond, and destroying its copy on the GPU as long.
+  // Freeing a large image takes a millisecond, and destroying its copy on the GPU as long.
   if (mPixels.pixels.size() >= kPixelsPerStrip) FreeLater::Aside(std::move(mPixels));
   for (sdl::Handle<SDL_Texture>* copy : {&mOnCard->sharp, &mOnCard->blurred}) {
     int width = 0, height = 0;
@@ -141,7 +142,7 @@ std::shared_ptr<Texture> Texture::Create(AlphaBitmap alpha) {
   return texture;
 }
 
-// On the card at once, and sent there a strip a frame until it is first drawn.
+// On the GPU at once, and uploaded there within the budget of each frame until it is first drawn.
 void Texture::SendWhenCreated(const std::shared_ptr<Texture>& texture) {
   if (!sdl::HasRenderer()) return;
   OnCard& card = *texture->mOnCard;
@@ -213,8 +214,8 @@ void Texture::UploadAhead() {
     const OnCard* card = texture ? texture->mOnCard.get() : nullptr;
     return !card || !(card->isWaitingForPixels() || (card->sharp && card->isStale()));
   });
-  // In line, a frame takes one step that costs the main thread: the next strip of a texture, or making the
-  // card's copy of one that has been decoded.
+  // In line, a frame takes one step that costs the main thread: the next upload budget's worth of a texture,
+  // or making the GPU's copy of one that has been decoded.
   int inFlight = 0;
   bool stepTaken = false;
   for (const std::weak_ptr<Texture>& entry : arriving) {

@@ -31,7 +31,7 @@ using Owned = std::unique_ptr<T, Free>;
 
 }  // namespace
 
-// The decoder stays one picture ahead, because only the next picture's time says how long the current one
+// The decoder stays one frame ahead, because only the next frame's time says how long the current one
 // lasts.
 class FfmpegDecoder : public VideoDecoder {
  public:
@@ -40,7 +40,7 @@ class FfmpegDecoder : public VideoDecoder {
     OpenFile();
     OpenCodec();
     DecodeNext();
-    if (!mHasNext) Fail("it holds no picture");
+    if (!mHasNext) Fail("it holds no frame");
     mWidth = mNext->width;
     mHeight = mNext->height;
     mFirstStamp = mNext->best_effort_timestamp;
@@ -65,7 +65,7 @@ class FfmpegDecoder : public VideoDecoder {
     mScaler.reset(sws_getCachedContext(
         mScaler.release(), mCurrent->width, mCurrent->height, static_cast<AVPixelFormat>(mCurrent->format),
         bitmap.width, bitmap.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!mScaler) Fail("its pictures cannot be converted");
+    if (!mScaler) Fail("its frames cannot be converted");
     constexpr int kUnchanged = 1 << 16;
     const int* colours = sws_getCoefficients(mCurrent->colorspace);
     sws_setColorspaceDetails(mScaler.get(), colours, mCurrent->color_range == AVCOL_RANGE_JPEG, colours, 1, 0,
@@ -114,7 +114,7 @@ class FfmpegDecoder : public VideoDecoder {
     av_packet_unref(mPacket.get());
     const int result = av_read_frame(mFormat.get(), mPacket.get());
     if (result == AVERROR_EOF) {
-      Check(avcodec_send_packet(mCodec.get(), nullptr));  // Draws out the pictures that the codec holds back.
+      Check(avcodec_send_packet(mCodec.get(), nullptr));  // Draws out the frames that the codec holds back.
       return;
     }
     Check(result);
