@@ -10,6 +10,7 @@
 #include "engine/render/View.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/core/GameApplication.h"
 #include "tests/fuzz/JsonMutator.h"
 #include "tests/support/TempFolder.h"
@@ -71,6 +72,9 @@ void ShowAndClear() {
     if (node.get() != application) node->Destroy();
   }
   World::EndFrame();
+  // A decoder that a gone player was opening may still be on its way, held only by its thread. The leak check
+  // that may follow an input does not always see what a running thread holds, so no input leaves one running.
+  VideoPlayer::AwaitOpenings();
 }
 
 void Require(bool promise) {
