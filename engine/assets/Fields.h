@@ -39,6 +39,9 @@ class Field {
   Field(const Json* value, std::string place);
   Field(const Json* value, std::shared_ptr<const PlaceStart> start)
       : mValue(value), mStart(std::move(start)) {}
+  // For a place that lives as long as the value, as the place of a template's node lives beside its JSON.
+  Field(const Json* value, const PlaceStart& start)
+      : Field(value, std::shared_ptr<const PlaceStart>(std::shared_ptr<const void>(), &start)) {}
 
   bool exists() const { return mValue != nullptr; }
   bool isList() const;

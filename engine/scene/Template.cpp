@@ -76,7 +76,29 @@ std::size_t CountComponents(const Json& node) {
   return count;
 }
 
+void AddPlaces(const Json& node, const Template::NodePlace* parent, const std::string& file,
+               std::deque<Template::NodePlace>& places) {
+  const auto name = node.find("name");
+  const bool named = name != node.end() && name->is_string();
+  const Template::NodePlace& place =
+      places.emplace_back(file, parent, named ? name->get_ref<const std::string&>() : std::string_view());
+  if (const auto children = node.find("children"); children != node.end() && children->is_array()) {
+    for (const Json& child : *children) AddPlaces(child, &place, file, places);
+  }
+}
+
 }  // namespace
+
+void Template::NodePlace::Write(std::string& into) const {
+  if (parent) {
+    parent->Write(into);
+    into += '/';
+  } else {
+    into += file;
+    into += ": ";
+  }
+  into += name;
+}
 
 std::shared_ptr<Template> Template::LoadResource(const std::string& file) {
   const IncludeDepth depth(file);
@@ -92,7 +114,10 @@ std::shared_ptr<Template> Template::LoadResource(const std::string& file) {
   }
   auto loaded = std::make_shared<Template>();
   loaded->mFile = file;
-  for (const Json& node : *nodes) loaded->mComponents += CountComponents(node);
+  for (const Json& node : *nodes) {
+    loaded->mComponents += CountComponents(node);
+    AddPlaces(node, nullptr, loaded->mFile, loaded->mPlaces);
+  }
   loaded->mNodes = std::move(nodes);
   return loaded;
 }

@@ -37,13 +37,12 @@ void ReadTransform(Fields& fields, Transform& transform) {
 
 }  // namespace
 
-TreeBuilder::TreeBuilder(std::shared_ptr<const Template> source, Node& parent)
-    : mPlaces(std::make_shared<Places>(Places{.source = std::move(source)})) {
-  mComponents.reserve(mPlaces->source->components());
+TreeBuilder::TreeBuilder(std::shared_ptr<const Template> source, Node& parent) : mSource(std::move(source)) {
+  mComponents.reserve(mSource->components());
   try {
-    for (const Json& description : mPlaces->source->nodes()) {
+    for (const Json& description : mSource->nodes()) {
       mTops.push_back(&parent.CreateChild({}));
-      Build(description, *mTops.back(), nullptr);
+      Build(description, *mTops.back());
     }
     for (const Unread& unread : mComponents) {
       ComponentFields fields(unread.fields, unread.component->node());
@@ -61,25 +60,9 @@ std::vector<Node*> TreeBuilder::Finish() {
   return mTops;
 }
 
-void TreeBuilder::NodePlace::Write(std::string& into) const {
-  if (parent) {
-    parent->Write(into);
-    into += '/';
-  } else {
-    into += file;
-    into += ": ";
-  }
-  into += name;
-}
-
-void TreeBuilder::Build(const Json& description, Node& node, const NodePlace* parent) {
-  NodePlace& place = mPlaces->nodes.emplace_back(mPlaces->source->file(), parent);
-  Fields fields(Field(&description, std::shared_ptr<const PlaceStart>(mPlaces, &place)));
-  // Until then its place is that of a node whose name is not known.
-  if (const Field name = fields["name"]; name.exists()) {
-    node.name = name.As<std::string>();
-    place.name = name.json().get_ref<const std::string&>();
-  }
+void TreeBuilder::Build(const Json& description, Node& node) {
+  Fields fields(Field(&description, mSource->places()[mNextPlace++]));
+  fields.Read("name", node.name);
   if (const Field active = fields["active"]; active.exists()) node.SetActive(active.As<bool>());
   if (const Field layer = fields["layer"]; layer.exists()) {
     node.layer = Layers::IndexOf(layer.As<std::string>());
@@ -91,7 +74,7 @@ void TreeBuilder::Build(const Json& description, Node& node, const NodePlace* pa
     if (!attach) component.Fail("there is no such component type");
     mComponents.push_back({&attach(node), component});
   }
-  for (const Field& child : fields["children"].Items()) Build(child.json(), node.CreateChild({}), &place);
+  for (const Field& child : fields["children"].Items()) Build(child.json(), node.CreateChild({}));
   fields.RejectUnknown();
 }
 

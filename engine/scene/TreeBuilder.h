@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,27 +28,10 @@ class TreeBuilder {
     Field fields;
   };
 
-  // A node's place names the nodes from the top down, as in "file: top/child".
-  struct NodePlace final : PlaceStart {
-    NodePlace(const std::string& file, const NodePlace* parent) : file(file), parent(parent) {}
-    void Write(std::string& into) const override;
+  void Build(const Json& description, Node& node);
 
-    const std::string& file;
-    const NodePlace* parent;
-    // The name that the node's description gives it.
-    std::string_view name;
-  };
-  // What the fields that the builder hands out point into. Each of them shares it, so that a field which a
-  // component keeps can still say where it is after a failed build has removed the nodes and ended the
-  // builder.
-  struct Places {
-    std::shared_ptr<const Template> source;
-    std::deque<NodePlace> nodes;
-  };
-
-  void Build(const Json& description, Node& node, const NodePlace* parent);
-
-  std::shared_ptr<Places> mPlaces;
+  std::shared_ptr<const Template> mSource;
+  std::size_t mNextPlace = 0;
   std::vector<Node*> mTops;
   std::vector<Unread> mComponents;
 };
