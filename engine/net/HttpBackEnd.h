@@ -12,7 +12,7 @@ class HttpTransfer {
   virtual ~HttpTransfer() = default;
   virtual bool isDone() const = 0;
   // Whole once the request is done.
-  virtual const HttpResponse& response() const = 0;
+  virtual HttpResponse& response() = 0;
 };
 
 // What WebRequest stands on: the HTTP library, in the module "http" (see Modules), which the first request

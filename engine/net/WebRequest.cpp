@@ -18,7 +18,7 @@ class Refused : public HttpTransfer {
  public:
   explicit Refused(std::string error) { mResponse.error = std::move(error); }
   bool isDone() const override { return true; }
-  const HttpResponse& response() const override { return mResponse; }
+  HttpResponse& response() override { return mResponse; }
 
  private:
   HttpResponse mResponse;
@@ -44,6 +44,8 @@ Wait WebRequest::Done() const {
 }
 
 const HttpResponse& WebRequest::response() const { return mTransfer->response(); }
+
+std::string WebRequest::TakeBody() { return std::move(mTransfer->response().body); }
 
 int WebRequest::countInFlight() { return sBackEnd ? sBackEnd->countInFlight() : 0; }
 

@@ -68,6 +68,8 @@ class WebRequest {
   Wait Done() const;
   // Whole once the request is done.
   const HttpResponse& response() const;
+  // Once done: the body, which the response gives up, for an owner that keeps it longer than the request.
+  std::string TakeBody();
 
   // Those sent and those waiting.
   static int countInFlight();

@@ -121,12 +121,19 @@ Place Locate(const fs::path& name, Access access) {
   return place;
 }
 
+// What new bytes for the name are written to before they take its place.
+std::string DraftOf(const std::string& leaf) { return leaf + ".new"; }
+
+std::error_code ClearDraft(const Place& place) {
+  return ClearWay(place.folder.value(), DraftOf(place.leaf), fs::path(place.shown) += ".new");
+}
+
 // Puts the bytes under the name with the durable-rename sequence: a new draft, synced, renamed into place,
 // and the folder synced so that the rename outlives a power cut.
 std::error_code Replace(const Place& place, std::string_view bytes, const std::string& backup) {
   const int folder = place.folder.value();
-  const std::string draft = place.leaf + ".new";
-  if (std::error_code error = ClearWay(folder, draft, fs::path(place.shown) += ".new")) return error;
+  const std::string draft = DraftOf(place.leaf);
+  if (std::error_code error = ClearDraft(place)) return error;
   std::error_code error = WriteNew(folder, draft, bytes);
   if (!error && !backup.empty()) KeepAs(folder, place.leaf, backup, place.shown.parent_path() / backup);
   if (!error && renameat(folder, draft.c_str(), folder, place.leaf.c_str()) != 0) error = LastError();
@@ -224,6 +231,41 @@ bool DataFolder::Write(const fs::path& name, std::string_view bytes, const fs::p
   const Place place = Locate(name, Access::Make);
   return Reported("write", Path() / name,
                   place.error ? place.error : Replace(place, bytes, backup.filename()));
+}
+
+DataFolder::Draft DataFolder::Draft::Begin(const fs::path& name, std::string_view bytes) {
+  onWrite(name, bytes);
+  Place place = Locate(name, Access::Make);
+  Draft draft;
+  draft.mError = place.error ? place.error : ClearDraft(place);
+  if (!draft.mError) {
+    draft.mFile = CreateNew(place.folder.value(), DraftOf(place.leaf));
+    draft.mDrafted = draft.mFile.isOpen();
+    if (!draft.mDrafted) draft.mError = draft.mFile.error();
+  }
+  draft.mFolder = std::move(place.folder);
+  draft.mLeaf = std::move(place.leaf);
+  draft.mShown = Path() / name;
+  return draft;
+}
+
+void DataFolder::Draft::Fill(std::string_view bytes) {
+  if (!mFile.isOpen()) return;
+  mError = WriteAll(mFile.value(), bytes);
+  mFile = Descriptor();
+}
+
+bool DataFolder::Draft::Commit() {
+  const int folder = mFolder.value();
+  const std::string draft = DraftOf(mLeaf);
+  Descriptor root;
+  std::error_code error = mError;
+  // The lock is looked at again: the folder may have become another copy's while the bytes were written.
+  if (!error) error = OpenRoot(root, Access::Change);
+  if (!error && renameat(folder, draft.c_str(), folder, mLeaf.c_str()) != 0) error = LastError();
+  if (!error && fsync(folder) != 0) error = LastError();
+  if (error && mDrafted) unlinkat(folder, draft.c_str(), 0);
+  return Reported("write", mShown, error);
 }
 
 bool DataFolder::Delete(const fs::path& name) {

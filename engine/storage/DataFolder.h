@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Event.h"
+#include "engine/storage/Descriptor.h"
 
 namespace jv {
 
@@ -63,7 +64,28 @@ class DataFolder {
   static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& name,
                                                        const std::filesystem::path& as = {});
 
-  // Raised as a Write begins, with the name and the bytes.
+  // A new file for bytes too many for a frame to wait for, put in place by Write's rules in three steps: on
+  // the main thread `Begin` opens the new draft "NAME.new"; `Fill`, on any thread, writes and syncs the bytes
+  // and touches nothing else; on the main thread again, `Commit` renames the draft into place and syncs the
+  // folder, unless the folder is no longer this copy's. Until then the name holds what it held, and a draft
+  // that is never committed is removed by the next write under the name.
+  class Draft {
+   public:
+    static Draft Begin(const std::filesystem::path& name, std::string_view bytes);
+    void Fill(std::string_view bytes);
+    // Whether the name now holds the new bytes.
+    bool Commit();
+
+   private:
+    Descriptor mFolder;
+    Descriptor mFile;
+    std::string mLeaf;
+    std::filesystem::path mShown;
+    std::error_code mError;
+    bool mDrafted = false;
+  };
+
+  // Raised as a Write or a Draft begins, with the name and the bytes.
   static inline Event<const std::filesystem::path&, std::string_view> onWrite;
 };
 

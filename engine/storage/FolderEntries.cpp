@@ -122,15 +122,22 @@ std::error_code ClearWay(int folder, const std::string& name, const fs::path& sh
   return {};
 }
 
-std::error_code WriteNew(int folder, const std::string& name, std::string_view bytes) {
-  const Descriptor file(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-  if (!file.isOpen()) return file.error();
+Descriptor CreateNew(int folder, const std::string& name) {
+  return {folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW};
+}
+
+std::error_code WriteAll(int file, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = write(file.value(), bytes.data(), bytes.size());
+    const ssize_t written = write(file, bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) return LastError();
     if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return Outcome(fsync(file.value()));
+  return Outcome(fsync(file));
+}
+
+std::error_code WriteNew(int folder, const std::string& name, std::string_view bytes) {
+  const Descriptor file = CreateNew(folder, name);
+  return file.isOpen() ? WriteAll(file.value(), bytes) : file.error();
 }
 
 void KeepAs(int folder, const std::string& name, const std::string& backup, const fs::path& shown) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/storage/Descriptor.h"
+
 // What the data folder does inside one folder that it holds open, so that no link on the way is followed.
 // `shown` is the entry's full path, for the log.
 namespace jv {
@@ -27,7 +29,11 @@ std::optional<std::string> SetAsideAt(int folder, const std::string& name, bool 
 // Makes room for a new file: removes a file left there, and sets aside whatever else stands there.
 std::error_code ClearWay(int folder, const std::string& name, const std::filesystem::path& shown);
 
-// Writes a new file, which no link can stand in for, and syncs it.
+// Opens a new file, which no link can stand in for, to write.
+Descriptor CreateNew(int folder, const std::string& name);
+// Writes all the bytes to the open file and syncs it.
+std::error_code WriteAll(int file, std::string_view bytes);
+// Both.
 std::error_code WriteNew(int folder, const std::string& name, std::string_view bytes);
 
 // Keeps the file under `backup` too, without copying it where the file system has links.

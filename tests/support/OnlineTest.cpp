@@ -4,12 +4,14 @@
 #include <thread>
 
 #include "engine/net/WebRequest.h"
+#include "engine/storage/BackgroundWrite.h"
 
 namespace jv {
 
 void OnlineTest::RunOnline(double seconds) {
   for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) {
     WebRequest::FinishAll();
+    BackgroundWrite::FinishAll();
     RunFrames();
   }
 }

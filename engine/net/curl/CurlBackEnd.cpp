@@ -61,7 +61,7 @@ class Transfer : public HttpTransfer {
   }
 
   bool isDone() const override { return mState == State::Done; }
-  const HttpResponse& response() const override { return mResponse; }
+  HttpResponse& response() override { return mResponse; }
 
   void Finish(CURLcode result) {
     long status = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/BackgroundWrite.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "framework/net/promotion/MoreGameCache.h"
@@ -92,13 +93,18 @@ Task MoreGameGroup::VerifyVideo() {
   if (!DataFolder::Exists(file)) {
     const std::size_t room = MoreGameCache::MakeRoom(mMoreGamePath, NamedVideos(), VideoName());
     if (room == 0) co_return DownloadLater();
-    const WebRequest request({.url = material->videoUrl, .timeout = kVideoTimeout, .maxBytes = room});
+    WebRequest request({.url = material->videoUrl, .timeout = kVideoTimeout, .maxBytes = room});
     mDownloading = true;
     co_await request.Done();
-    mDownloading = false;
-    if (!IsWholeFile(request.response()) || !DataFolder::Write(file, request.response().body)) {
-      co_return DownloadLater();
+    bool kept = IsWholeFile(request.response());
+    if (kept) {
+      // Megabytes that no frame waits for while they reach the disk.
+      BackgroundWrite write(file, request.TakeBody());
+      while (!write.isDone()) co_await NextFrame();
+      kept = write.succeeded();
     }
+    mDownloading = false;
+    if (!kept) co_return DownloadLater();
   }
   state = MoreGameState::Completed;
   if (std::ranges::all_of(Sites(), [](const MoreGameGroup* site) { return site->material.has_value(); }))

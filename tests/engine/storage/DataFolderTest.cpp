@@ -6,10 +6,13 @@
 
 #include <fstream>
 #include <functional>
+#include <thread>
 
+#include "engine/storage/BackgroundWrite.h"
 #include "engine/storage/Descriptor.h"
 #include "engine/storage/Preferences.h"
 #include "tests/engine/storage/FailingOpens.h"
+#include "tests/support/BusyWorkers.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FullDisk.h"
 
@@ -179,6 +182,52 @@ TEST_F(DataFolderTest, ACopyWhoseFolderWasMadeAgainByAnotherSavesNothingMoreTher
     EXPECT_EQ(Logged("does not hold the data folder"), number);
   }
   EXPECT_EQ(Logged("Could not"), 0);
+}
+
+TEST_F(DataFolderTest, ABackgroundWriteTakesItsNameOnlyWhenWholeAndOnlyInAFolderStillOurs) {
+  const std::string bytes(1 << 20, 'v');
+  const auto isWhole = [&](const fs::path& name) { return DataFolder::Read(name) == bytes; };
+  int number = 0;
+  for (const char* meanwhile : {"nothing", "another copy made the folder again", "its owner went"}) {
+    SCOPED_TRACE(meanwhile);
+    StartOn(std::to_string(++number));
+    DataFolder::Write("MoreGame/video.mp4", "old");
+    std::optional<BackgroundWrite> write;
+    Descriptor another;
+    {
+      const BusyWorkers busy;
+      write.emplace("MoreGame/video.mp4", bytes);
+      EXPECT_FALSE(write->isDone());
+      EXPECT_EQ(DataFolder::Read("MoreGame/video.mp4"), "old");
+      if (meanwhile == std::string_view("another copy made the folder again")) {
+        fs::remove_all(DataFolder::Path());
+        fs::create_directory(DataFolder::Path());
+        another = ClaimAsAnotherCopy();
+      }
+      if (meanwhile == std::string_view("its owner went")) write.reset();
+    }
+    if (!write) {
+      // The worker finishes the draft, which takes the name only in a frame of its owner.
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+      while (!isWhole("MoreGame/video.mp4.new") && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      EXPECT_TRUE(isWhole("MoreGame/video.mp4.new"));
+      EXPECT_EQ(DataFolder::Read("MoreGame/video.mp4"), "old");
+      continue;
+    }
+    BackgroundWrite::FinishAll();
+    ASSERT_TRUE(write->isDone());
+    if (another.isOpen()) {
+      EXPECT_FALSE(write->succeeded());
+      EXPECT_EQ(Entries(), 0);
+    } else {
+      EXPECT_TRUE(write->succeeded());
+      EXPECT_TRUE(isWhole("MoreGame/video.mp4"));
+      EXPECT_EQ(std::distance(fs::directory_iterator(In("MoreGame")), {}), 1) << "a draft is left";
+    }
+  }
+  EXPECT_EQ(Logged("does not hold the data folder"), 1);
 }
 
 TEST_F(DataFolderTest, AFolderThatCanNotBeOpenedForItsLockIsClaimedAtTheFirstChangeAndNotTakenForAnothers) {

@@ -9,6 +9,7 @@
 #include "framework/net/promotion/MoreGameCache.h"
 #include "framework/net/promotion/MoreGameGroup.h"
 #include "tests/framework/net/MoreGameTest.h"
+#include "tests/support/BusyWorkers.h"
 #include "tests/support/FullDisk.h"
 
 namespace jv {
@@ -132,6 +133,22 @@ TEST_F(MoreGameTest, ASiteIsReadyOnlyOnceItsWholeVideoIsOnDisk) {
   EXPECT_TRUE(manager.IsReady());
   EXPECT_EQ(DataFolder::Read(kVideoFile), "the video");
   EXPECT_EQ(server.Count("adList"), 1);
+}
+
+TEST_F(MoreGameTest, NoFrameWaitsForTheVideoToReachTheDisk) {
+  const std::string video(1 << 20, 'v');
+  server.On("/video", {.body = video});
+  const MoreGameManager& manager = Start();
+  {
+    const BusyWorkers busy;
+    RunUntil([this] { return server.Count("/video") == 1; });
+    RunInRealTime(200ms);
+    EXPECT_FALSE(manager.IsReady());
+    EXPECT_FALSE(DataFolder::Exists(kVideoFile)) << "a frame wrote the video";
+  }
+  RunUntil([&] { return manager.IsReady(); });
+  EXPECT_EQ(DataFolder::Read(kVideoFile), video);
+  EXPECT_THAT(CachedVideos(), ElementsAre("a-B_9.mp4"));
 }
 
 TEST_F(MoreGameTest, ThousandsOfSilentSitesTakeNoFileHandleThatASaveNeeds) {

@@ -7,6 +7,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/World.h"
+#include "engine/storage/BackgroundWrite.h"
 #include "tests/playtest/driver/Words.h"
 
 namespace jv {
@@ -25,6 +26,7 @@ void Player::Frame(double seconds) {
 void Player::Wait(double seconds) {
   for (long frames = std::lround(seconds * kFramesPerSecond); frames > 0; --frames) {
     WebRequest::FinishAll();
+    BackgroundWrite::FinishAll();
     Frame();
   }
 }
