@@ -47,7 +47,7 @@ class Texture {
 
  private:
   friend class Renderer;
-  struct OnCard;
+  struct OnGpu;
 
   static void SendWhenCreated(const std::shared_ptr<Texture>& texture);
   void MarkStale(int first, int count);
@@ -66,7 +66,7 @@ class Texture {
   std::string mFile;
   Bitmap mPixels;
   AlphaBitmap mAlpha;
-  std::unique_ptr<OnCard> mOnCard;
+  std::unique_ptr<OnGpu> mOnGpu;
 };
 
 }  // namespace jv

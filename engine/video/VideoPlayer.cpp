@@ -33,7 +33,7 @@ using PostersAhead = std::map<std::filesystem::path, std::future<Bitmap>>;
 
 // The size of the frames of a video shown on so many pixels: no more than the video has, nor than are
 // shown, where that is known. A smaller frame takes less to scale, to copy and to hold.
-Bitmap PictureFor(const VideoDecoder& decoder, Vec2 shown) {
+Bitmap FrameFor(const VideoDecoder& decoder, Vec2 shown) {
   const int width = decoder.width();
   const int height = decoder.height();
   if (!(shown.x >= 1 && shown.y >= 1)) return Bitmap(width, height);
@@ -101,7 +101,7 @@ void VideoPlayer::StartOpening() {
         // texture, would otherwise hold up the frame that first shows the video.
         decoder->AdvanceTo(time->load());
         Bitmap picture = target.x > 0 ? Bitmap(static_cast<int>(target.x), static_cast<int>(target.y))
-                                      : PictureFor(*decoder, shown);
+                                      : FrameFor(*decoder, shown);
         decoder->CopyTo(picture);
         return decoder;
       });
@@ -153,7 +153,7 @@ void VideoPlayer::Play() {
       mShowsPoster = true;
     });
   } else if (const VideoDecoder* decoder = Decoder(!mTexture); decoder && !mTexture) {
-    SetTargetTexture(Texture::Create(PictureFor(*decoder, mShownPixels)));
+    SetTargetTexture(Texture::Create(FrameFor(*decoder, mShownPixels)));
   }
   if (!mTexture || mLength == 0) return;
   mPlaying = true;
@@ -192,7 +192,7 @@ void VideoPlayer::Draw(DrawList& /*list*/, const DrawState& state) {
   VideoDecoder* decoder = Decoder(mPoster.empty());
   if (!decoder) return;
   // The poster may be smaller than the video.
-  if (mShowsPoster) SetTargetTexture(Texture::Create(PictureFor(*decoder, mShownPixels)));
+  if (mShowsPoster) SetTargetTexture(Texture::Create(FrameFor(*decoder, mShownPixels)));
   DropVideoOnError([&] {
     const bool changed = decoder->AdvanceTo(mTime);
     if (std::exchange(mTextureIsNew, false) || changed) decoder->CopyTo(mTexture->ReplaceWithOpaquePixels());

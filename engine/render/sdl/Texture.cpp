@@ -23,7 +23,7 @@ constexpr int kWidestSmallScreen = 640;
 
 // The upload budget: the GPU takes about this many pixels of a texture a frame, and gives back as many of
 // those no longer used.
-constexpr int kPixelsPerStrip = 512 * 1024;
+constexpr int kUploadBudgetPixels = 512 * 1024;
 // The texture that is uploaded to the GPU and the one decoded ahead of it: a decoded image waits in memory
 // for its upload, and the upload, within its budget a frame, is the slower.
 constexpr int kMostInFlight = 2;
@@ -33,7 +33,7 @@ using Arriving = std::vector<std::weak_ptr<Texture>>;
 
 }  // namespace
 
-struct Texture::OnCard {
+struct Texture::OnGpu {
   void StartDecoding(const std::string& file) {
     due = false;
     decoding = Workers::Run([file] { return sdl::Decode(file); });
@@ -94,13 +94,13 @@ struct Texture::OnCard {
   int endOfStaleRows = 0;
 };
 
-Texture::Texture() : mOnCard(std::make_unique<OnCard>()) {}
+Texture::Texture() : mOnGpu(std::make_unique<OnGpu>()) {}
 
 Texture::~Texture() {
   if (!sdl::HasRenderer()) return;
   // Freeing a large image takes a millisecond, and destroying its copy on the GPU as long.
-  if (mPixels.pixels.size() >= kPixelsPerStrip) FreeLater::Aside(std::move(mPixels));
-  for (sdl::Handle<SDL_Texture>* copy : {&mOnCard->sharp, &mOnCard->blurred}) {
+  if (mPixels.pixels.size() >= kUploadBudgetPixels) FreeLater::Aside(std::move(mPixels));
+  for (sdl::Handle<SDL_Texture>* copy : {&mOnGpu->sharp, &mOnGpu->blurred}) {
     int width = 0, height = 0;
     if (!*copy || SDL_QueryTexture(copy->get(), nullptr, nullptr, &width, &height) != 0) continue;
     FreeLater::OnMainThread(std::move(*copy), static_cast<std::size_t>(width) * height * sizeof(Pixel));
@@ -117,10 +117,10 @@ std::shared_ptr<Texture> Texture::LoadResource(const std::string& path) {
   texture->mFile =
       PackagedAssets::PathOf(name + (Screen::width() <= kWidestSmallScreen ? ".half.png" : ".png"));
   if (sdl::HasRenderer()) {
-    texture->mOnCard->due = true;
+    texture->mOnGpu->due = true;
     Immortal<Arriving>().push_back(texture);
   } else {
-    texture->mOnCard->decoding = std::async(std::launch::deferred, sdl::Decode, texture->mFile);
+    texture->mOnGpu->decoding = std::async(std::launch::deferred, sdl::Decode, texture->mFile);
   }
   return texture;
 }
@@ -145,9 +145,9 @@ std::shared_ptr<Texture> Texture::Create(AlphaBitmap alpha) {
 // On the GPU at once, and uploaded there within the budget of each frame until it is first drawn.
 void Texture::SendWhenCreated(const std::shared_ptr<Texture>& texture) {
   if (!sdl::HasRenderer()) return;
-  OnCard& card = *texture->mOnCard;
+  OnGpu& gpu = *texture->mOnGpu;
   const Vec2 size = texture->mSize;
-  Faults::Guard(nullptr, [&] { card.Allocate(static_cast<int>(size.x), static_cast<int>(size.y)); });
+  Faults::Guard(nullptr, [&] { gpu.Allocate(static_cast<int>(size.x), static_cast<int>(size.y)); });
   Immortal<Arriving>().push_back(texture);
 }
 
@@ -161,10 +161,10 @@ Bitmap Texture::ReadPixels() const {
 
 void Texture::MarkStale(int first, int count) {
   mOpaque = false;
-  OnCard& card = *mOnCard;
-  const bool stale = card.isStale();
-  card.firstStaleRow = stale ? std::min(card.firstStaleRow, first) : first;
-  card.endOfStaleRows = stale ? std::max(card.endOfStaleRows, first + count) : first + count;
+  OnGpu& gpu = *mOnGpu;
+  const bool stale = gpu.isStale();
+  gpu.firstStaleRow = stale ? std::min(gpu.firstStaleRow, first) : first;
+  gpu.endOfStaleRows = stale ? std::max(gpu.endOfStaleRows, first + count) : first + count;
 }
 
 Bitmap& Texture::EditRows(int first, int count) {
@@ -178,10 +178,10 @@ AlphaBitmap& Texture::EditAlphaRows(int first, int count) {
 }
 
 void Texture::UploadSome(int mostPixels) const {
-  OnCard& card = *mOnCard;
-  if (card.decoded) return card.Upload(*card.decoded, mostPixels / card.decoded->w + 1);
-  if (!mAlpha.alpha.empty()) return card.Upload(mAlpha, mostPixels / mAlpha.width + 1);
-  card.Upload(*sdl::View(mPixels), mostPixels / std::max(1, mPixels.width) + 1);
+  OnGpu& gpu = *mOnGpu;
+  if (gpu.decoded) return gpu.Upload(*gpu.decoded, mostPixels / gpu.decoded->w + 1);
+  if (!mAlpha.alpha.empty()) return gpu.Upload(mAlpha, mostPixels / mAlpha.width + 1);
+  gpu.Upload(*sdl::View(mPixels), mostPixels / std::max(1, mPixels.width) + 1);
 }
 
 Bitmap& Texture::ReplaceWithOpaquePixels() {
@@ -191,28 +191,28 @@ Bitmap& Texture::ReplaceWithOpaquePixels() {
 }
 
 void* Texture::Prepare(float blur) const {
-  OnCard& card = *mOnCard;
-  if (card.isWaitingForPixels()) card.Receive(mFile);
-  if (mFile.empty() && !card.sharp)
-    Faults::Guard(nullptr, [&] { card.Allocate(static_cast<int>(mSize.x), static_cast<int>(mSize.y)); });
-  if (card.sharp && card.isStale()) UploadSome(std::numeric_limits<int>::max() - 1);
-  if (blur <= 0 || !card.sharp) return card.sharp.get();
+  OnGpu& gpu = *mOnGpu;
+  if (gpu.isWaitingForPixels()) gpu.Receive(mFile);
+  if (mFile.empty() && !gpu.sharp)
+    Faults::Guard(nullptr, [&] { gpu.Allocate(static_cast<int>(mSize.x), static_cast<int>(mSize.y)); });
+  if (gpu.sharp && gpu.isStale()) UploadSome(std::numeric_limits<int>::max() - 1);
+  if (blur <= 0 || !gpu.sharp) return gpu.sharp.get();
 
-  if (!card.blurred || card.blur != blur) {
+  if (!gpu.blurred || gpu.blur != blur) {
     int width = 0;
-    SDL_QueryTexture(card.sharp.get(), nullptr, nullptr, &width, nullptr);
-    card.blurred = sdl::Blur(card.sharp.get(), blur * static_cast<float>(width) / mSize.x);
-    card.blur = blur;
+    SDL_QueryTexture(gpu.sharp.get(), nullptr, nullptr, &width, nullptr);
+    gpu.blurred = sdl::Blur(gpu.sharp.get(), blur * static_cast<float>(width) / mSize.x);
+    gpu.blur = blur;
   }
-  return card.blurred.get();
+  return gpu.blurred.get();
 }
 
 void Texture::UploadAhead() {
   Arriving& arriving = Immortal<Arriving>();
   std::erase_if(arriving, [](const std::weak_ptr<Texture>& entry) {
     const std::shared_ptr<Texture> texture = entry.lock();
-    const OnCard* card = texture ? texture->mOnCard.get() : nullptr;
-    return !card || !(card->isWaitingForPixels() || (card->sharp && card->isStale()));
+    const OnGpu* gpu = texture ? texture->mOnGpu.get() : nullptr;
+    return !gpu || !(gpu->isWaitingForPixels() || (gpu->sharp && gpu->isStale()));
   });
   // In line, a frame takes one step that costs the main thread: the next upload budget's worth of a texture,
   // or making the GPU's copy of one that has been decoded.
@@ -220,18 +220,18 @@ void Texture::UploadAhead() {
   bool stepTaken = false;
   for (const std::weak_ptr<Texture>& entry : arriving) {
     const std::shared_ptr<Texture> texture = entry.lock();
-    OnCard& card = *texture->mOnCard;
-    if (card.due) {
-      if (inFlight < kMostInFlight) card.StartDecoding(texture->mFile);
+    OnGpu& gpu = *texture->mOnGpu;
+    if (gpu.due) {
+      if (inFlight < kMostInFlight) gpu.StartDecoding(texture->mFile);
       ++inFlight;
       continue;
     }
-    if (card.decoding.valid() || card.decoded) ++inFlight;
+    if (gpu.decoding.valid() || gpu.decoded) ++inFlight;
     if (std::exchange(stepTaken, true)) continue;
-    if (!card.decoding.valid()) {
-      texture->UploadSome(kPixelsPerStrip);
-    } else if (card.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      card.Receive(texture->mFile);
+    if (!gpu.decoding.valid()) {
+      texture->UploadSome(kUploadBudgetPixels);
+    } else if (gpu.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      gpu.Receive(texture->mFile);
     } else {
       stepTaken = false;
     }
