@@ -101,6 +101,26 @@ TEST_F(BuildingTest, TheHappinessOfAStepIsPaidOnceHoweverItIsInterrupted) {
   }
 }
 
+TEST_F(BuildingTest, AStepBoughtWhileTheVillageStillGrowsInIsPaidOnce) {
+  // The buildings grow in as the village arrives. A step bought just before Build01 has grown, at one of
+  // these moments, once had its happiness owed twice: the first grow flew it, and the step's own owed it
+  // again.
+  for (int hundredths = 50; hundredths <= 80; hundredths += 2) {
+    SCOPED_TRACE(hundredths);
+    GiveVeteranSave(R"({"jade": 1000000, "happiness": 580, "Build01": 5, "Build02": 5, "Build03": 6,
+                        "Framing": 1})");
+    // The watch fails the run at once if happiness passes what the levels earn.
+    Play(fmt::format(R"(watch
+                        wait 2.38
+                        tap buildBtn
+                        wait {}
+                        tap infoUpgrade
+                        wait 6
+                        focus off)",
+                     hundredths / 100.0));
+  }
+}
+
 TEST_F(BuildingTest, DoubleTapsOpenAndCloseOnePanelEvenBeforeItHasArrived) {
   GiveVeteranSave(R"({"Build03": 2})");
   PlayInVillage(R"(expect where workBtn = 540 1779

@@ -61,7 +61,7 @@ void BuildData::Build(int level, Callback callback, bool isInit, int happinessCo
   }
   if (!curItem) {
     ShowStage(level);
-    Grow(isInit ? 0 : kFirstGrowDelay, std::move(callback));
+    Grow(isInit ? 0 : kFirstGrowDelay, std::move(callback), !isInit);
     if (!isInit) PlayRisingSound(kFirstGrowSoundDelay);
     return;
   }
@@ -72,7 +72,7 @@ void BuildData::Build(int level, Callback callback, bool isInit, int happinessCo
       .OnComplete([this, level, callback = std::move(callback)] {
         ShowStage(level);
         PlayRisingSound(kRegrowSoundDelay);
-        Grow(kRegrowDelay, callback);
+        Grow(kRegrowDelay, callback, true);
       });
 }
 
@@ -93,16 +93,17 @@ void BuildData::ShowStage(int level) {
   curItem->SetActive(true);
 }
 
-void BuildData::Grow(float delay, Callback callback) {
+void BuildData::Grow(float delay, Callback callback, bool carriesHappiness) {
   Tweens::Scale(gameObject, 1, kGrowSeconds)
       .SetDelay(delay)
       .SetEase(Ease::InOutElastic)
       .SetOwner(this)
-      .OnComplete([this, callback = std::move(callback)] {
+      .OnComplete([this, callback = std::move(callback), carriesHappiness] {
         // First, because the callback gives the player's input back, whatever becomes of the effects.
         const auto callBack = [callback](float) { callback(); };
         if (callback) Schedule::ScheduleOnce(gameObject, callBack, kCallbackDelay);
         PlayParticleSystem();
+        if (!carriesHappiness) return;
         if (Callback credit = std::exchange(mCreditHappiness, nullptr)) {
           GameManager::FlyHappinessFrom(gameObject, std::move(credit));
         }

@@ -41,7 +41,9 @@ class BuildData : public Tracked {
   void OnDragGameInBuild(Node& sender, const PointerEvent& event);
 
   void ShowStage(int level);
-  void Grow(float delay, Callback callback);
+  // Only the grow of a build flies its happiness: a building that still grows in with the village may be
+  // built on before it has grown, and the happiness of that step belongs to the grow that the step begins.
+  void Grow(float delay, Callback callback, bool carriesHappiness);
   void PlayBuildEffect();
 
   std::vector<Ref<Node>> buildList;
