@@ -20,6 +20,15 @@ std::shared_ptr<void> Resources::Load(const std::type_info& type, const std::str
   return found != loaded.end() ? found->second : loaded.emplace(path, load()).first->second;
 }
 
+std::optional<std::string> Resources::PathOf(const std::type_info& type, const void* resource) {
+  const auto loaded = Immortal<Cache>().find(std::type_index(type));
+  if (!resource || loaded == Immortal<Cache>().end()) return std::nullopt;
+  for (const auto& [path, held] : loaded->second) {
+    if (held.get() == resource) return path;
+  }
+  return std::nullopt;
+}
+
 void Resources::UnloadUnused(const std::type_info& type) {
   if (const auto loaded = Immortal<Cache>().find(std::type_index(type)); loaded != Immortal<Cache>().end())
     std::erase_if(loaded->second, [](const auto& entry) { return entry.second.use_count() == 1; });

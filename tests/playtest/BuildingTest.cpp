@@ -42,13 +42,14 @@ TEST_F(BuildingTest, TheCardAndTheRowShowTheNextStepAtEveryLevel) {
   for (const int level : {1, 3, 5, 6}) {
     SCOPED_TRACE(level);
     const BuildTemplate& step = BuildTemplate::Require(2000 + std::min(level, 5));
-    std::string script =
-        fmt::format(R"(tap buildBtn
+    std::string script = fmt::format(
+        R"(tap buildBtn
                                         wait 2
                                         tap Content/Build02
                                         wait 0.5
                                         expect text infoName = {0}
                                         expect sprite infoIcon = {1}
+                                        expect sprite buildBg = UI/{10}
                                         expect text infoHappiness = Happiness+{2}
                                         expect text information = {3}
                                         expect size information = 23
@@ -67,9 +68,9 @@ TEST_F(BuildingTest, TheCardAndTheRowShowTheNextStepAtEveryLevel) {
                                         expect shown Content/Build02/seleted = true
                                         expect shown Content/Build01/seleted = false
                                         )",
-                    step.Name, step.Icon, GameManager::KM(step.happiness), AsShown(step.Info),
-                    GameManager::KM(step.jadeCount), level == 1 ? "Build" : "Upgrade", level<6, level> 5,
-                    level < 6 ? fmt::format("Lv.{}", level) : "Max", level < 6 && step.jadeCount <= kJade);
+        step.Name, step.Icon, GameManager::KM(step.happiness), AsShown(step.Info),
+        GameManager::KM(step.jadeCount), level == 1 ? "Build" : "Upgrade", level<6, level> 5,
+        level < 6 ? fmt::format("Lv.{}", level) : "Max", level < 6 && step.jadeCount <= kJade, step.BgImage);
     // As many lit stars as the level, five at most.
     for (int star = 1; star <= 5; ++star) {
       script +=

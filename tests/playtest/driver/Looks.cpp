@@ -5,10 +5,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "tests/playtest/driver/Player.h"
 
@@ -46,6 +48,9 @@ std::string Looks::Alpha(std::string_view path) {
 }
 
 std::string Looks::Sprite(std::string_view path) {
+  // A raw image shows a whole texture, which is named by the path that it was loaded from.
+  if (const RawImage* raw = Player::Require(path).GetComponent<RawImage>())
+    return Resources::PathOf(raw->texture).value_or("none");
   const Image& image = ImageAt(path);
   return image.sprite() ? image.sprite()->name : "none";
 }
