@@ -33,7 +33,10 @@ constexpr float kWidestShape = 3.0f / 4.0f;
 constexpr float kTallestShape = 9.0f / 21.0f;
 // Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.92f;
-constexpr int kLargeBlock = 512 * 1024;
+// Blocks from this size on get pages of their own, given back when freed. Every thread's arena keeps as large
+// a free top as the main heap (below), so that with a larger limit the video decoder's tables, made on the
+// thread that opens it, would stay in that thread's arena once the decoder has closed: 5 MiB.
+constexpr int kLargeBlock = 256 * 1024;
 // Comfortably more than the graphics driver frees and takes again in a frame.
 constexpr int kKeptFreeMemory = 16 * 1024 * 1024;
 constexpr const char* kIcon = "textures/icon.png";
