@@ -63,7 +63,8 @@ def pack(images, page_height, trimmed):
     kept = {name: [0, 0, 1, 1] for name in images}
     for name in trimmed:
         images[name], kept[name] = trim(images[name])
-    spots, heights = {}, []
+    # A page is as wide as its widest shelf: a page of few sprites fills one shelf, seldom all of it.
+    spots, heights, widths = {}, [], []
     x, y = PAGE_WIDTH, page_height
     for name, image in sorted(images.items(), key=lambda item: -item[1].height):
         width, height = (even(side + 2 * MARGIN) for side in image.size)
@@ -74,11 +75,13 @@ def pack(images, page_height, trimmed):
         if y + height > page_height:
             x, y = 0, 0
             heights.append(0)
+            widths.append(0)
         spots[name] = (len(heights) - 1, x, y)
         heights[-1] = max(heights[-1], y + height)
         x += width
+        widths[-1] = max(widths[-1], x)
 
-    pages = [Image.new("RGBA", (PAGE_WIDTH, height)) for height in heights]
+    pages = [Image.new("RGBA", size) for size in zip(widths, heights)]
     places = {}
     for name, (number, x, y) in spots.items():
         image, page = images[name], pages[number]
