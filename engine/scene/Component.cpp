@@ -18,8 +18,8 @@ const std::string& Component::name() const { return mNode->name; }
 std::string Component::Describe() const { return mNode->Describe(); }
 
 void Component::SetEnabled(bool enabled) {
-  if (std::exchange(mEnabled, enabled) == enabled) return;
-  if (mCreated && isActiveAndEnabled()) Faults::Guard(this, [this] { OnEnable(); });
+  if (std::exchange(mEnabled, enabled) == enabled || !mCreated || !mNode->activeInHierarchy()) return;
+  Faults::Guard(this, [this, enabled] { enabled ? OnEnable() : OnDisable(); });
 }
 
 bool Component::isActiveAndEnabled() const { return mEnabled && mNode->activeInHierarchy(); }

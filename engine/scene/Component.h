@@ -27,6 +27,8 @@ class Component : public Tracked {
   virtual void OnCreate() {}
   // After OnCreate, and whenever the component comes back from being disabled or inactive.
   virtual void OnEnable() {}
+  // Whenever it becomes disabled or inactive after an OnEnable; not when it is destroyed.
+  virtual void OnDisable() {}
   // Once, before its first step and before it is first drawn.
   virtual void OnStart() {}
   // Every Time::fixedDeltaTime seconds of scaled time, before the frame's other steps.

@@ -111,22 +111,24 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::Detach() { return Extract(mParent->mChildren, this); }
 
 void Node::RefreshActive() {
-  // The hooks run once the whole subtree knows its state, since they may change the tree.
-  std::vector<Ref<Component>> woken;
-  SpreadActive(woken);
-  for (const Ref<Component>& component : woken) {
-    if (component && component->isActiveAndEnabled())
-      Faults::Guard(component, [&] { component->OnEnable(); });
+  // The hooks run once the whole subtree knows its state, since they may change the tree. The subtree's
+  // nodes that change all change the same way.
+  std::vector<Ref<Component>> changed;
+  SpreadActive(changed);
+  const bool active = mActiveInHierarchy;
+  for (const Ref<Component>& component : changed) {
+    if (!component || !component->enabled() || component->node().activeInHierarchy() != active) continue;
+    Faults::Guard(component, [&] { active ? component->OnEnable() : component->OnDisable(); });
   }
 }
 
-void Node::SpreadActive(std::vector<Ref<Component>>& woken) {
+void Node::SpreadActive(std::vector<Ref<Component>>& changed) {
   const bool active = mActive && (!mParent || mParent->mActiveInHierarchy);
   if (std::exchange(mActiveInHierarchy, active) == active) return;
   for (const auto& component : mComponents) {
-    if (active && component->mCreated) woken.emplace_back(*component);
+    if (component->mCreated) changed.emplace_back(*component);
   }
-  for (const auto& child : mChildren) child->SpreadActive(woken);
+  for (const auto& child : mChildren) child->SpreadActive(changed);
 }
 
 std::unique_ptr<Node> Node::Remove() {

@@ -137,7 +137,7 @@ class Node final : public Tracked {
   Node& Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
   void RefreshActive();
-  void SpreadActive(std::vector<Ref<Component>>& woken);
+  void SpreadActive(std::vector<Ref<Component>>& changed);
   // Runs every OnDestroy below it and takes it out of the tree, handing over what is left to free.
   std::unique_ptr<Node> Remove();
   static void Remove(Component& component);

@@ -53,6 +53,7 @@ class Recorder : public Component {
   void Note(const std::string& hook) { sCalls.push_back(name() + ' ' + hook); }
   void OnCreate() override { Note(inner ? "create over inner" : "create"); }
   void OnEnable() override { Note("enable"); }
+  void OnDisable() override { Note("disable"); }
   void OnStart() override { Note("start"); }
   void OnFixedStep() override { Note("fixed"); }
   void OnFrame() override {
@@ -94,10 +95,14 @@ TEST_F(LifecycleTest, RunsTheStepsInOrder) {
 
   outer.FindChild("inner")->SetActive(true);
   outer.components().front()->SetEnabled(false);
+  // Hiding a node tells what is enabled below it, and showing it again the same.
+  outer.SetActive(false);
+  outer.SetActive(true);
   outer.Destroy();
   Engine::Frame(0.01);
-  EXPECT_THAT(TakeCalls(), ElementsAre("inner enable", "inner start", "inner frame", "inner after",
-                                       "outer destroy", "inner destroy"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("inner enable", "outer disable", "inner disable", "inner enable", "inner start",
+                          "inner frame", "inner after", "outer destroy", "inner destroy"));
 }
 
 TEST_F(LifecycleTest, HooksThatChangeTheTreeKeepTheOrderOfTheSteps) {
@@ -200,7 +205,7 @@ TEST_F(LifecycleTest, TasksWaitOnTheirOwnClocks) {
   Time::timeScale = 0;
   RunFor(1);
   EXPECT_EQ(steps, 4);
-  EXPECT_THAT(TakeCalls(), ElementsAre("a fixed step", "a real time"));
+  EXPECT_THAT(TakeCalls(), ElementsAre("a disable", "a fixed step", "a real time"));
   ready = true;
   RunFrames();
   EXPECT_THAT(sCalls, ElementsAre("a condition"));
