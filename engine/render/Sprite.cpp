@@ -12,15 +12,24 @@
 
 namespace jv {
 
-SpritePtr Sprite::Load(const std::string& path) {
+namespace {
+
+SpritePtr Find(const std::string& path, bool withPage) {
   const std::size_t slash = path.find('/');
   if (slash == std::string::npos)
     throw AssetError(fmt::format("name the sprite with its atlas, as in game/{}", path));
-  SpritePtr sprite = Resources::Load<SpriteAtlas>("UI/" + path.substr(0, slash))
-                         ->GetSprite(std::string_view(path).substr(slash + 1));
+  const std::shared_ptr<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("UI/" + path.substr(0, slash));
+  const std::string_view name = std::string_view(path).substr(slash + 1);
+  SpritePtr sprite = withPage ? atlas->GetSprite(name) : atlas->DescribeSprite(name);
   if (!sprite) throw AssetError("there is no sprite " + path);
   return sprite;
 }
+
+}  // namespace
+
+SpritePtr Sprite::Load(const std::string& path) { return Find(path, true); }
+
+SpritePtr Sprite::Describe(const std::string& path) { return Find(path, false); }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadResource(const std::string& path) {
   const std::string file = "textures/" + path + ".atlas.json";
@@ -33,6 +42,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadResource(const std::string& path) 
     const auto kept = fields["kept"].As<Vec4>();
     const auto slice = fields["slice"].As<Vec4>();
     atlas->mSprites[std::string(name)] = {.sprite = {.name = std::string(name),
+                                                     .atlas = atlas.get(),
                                                      .uv = {{uv[0], uv[3]}, {uv[2], uv[1]}},
                                                      .kept = {{kept[0], 1 - kept[3]}, {kept[2], 1 - kept[1]}},
                                                      .size = fields["size"].As<Vec2>(),
@@ -58,6 +68,11 @@ SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
   SpritePtr sprite(given, &given->sprite);
   entry.given = sprite;
   return sprite;
+}
+
+SpritePtr SpriteAtlas::DescribeSprite(std::string_view name) const {
+  const auto found = mSprites.find(name);
+  return found == mSprites.end() ? nullptr : SpritePtr(shared_from_this(), &found->second.sprite);
 }
 
 std::vector<std::string> SpriteAtlas::Pages() const {

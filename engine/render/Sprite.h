@@ -10,15 +10,21 @@
 
 namespace jv {
 
+class SpriteAtlas;
 class Texture;
 
 // A named piece of an atlas page.
 struct Sprite {
   // "game/heart" is the sprite "heart" of the atlas "UI/game". Throws AssetError if there is none.
   static std::shared_ptr<const Sprite> Load(const std::string& path);
+  // The same sprite's description, without its page.
+  static std::shared_ptr<const Sprite> Describe(const std::string& path);
 
   std::string name;
+  // Its page; none in a sprite's description, which holds no page.
   std::shared_ptr<Texture> texture;
+  // The atlas that it comes from, which it keeps loaded; none for a sprite made otherwise.
+  const SpriteAtlas* atlas = nullptr;
   // The texture coordinates of the lower left and upper right corners of the part that is kept.
   Rect uv;
   // The part of its rectangle that the atlas keeps, as fractions from the lower left corner: the rest is
@@ -44,6 +50,8 @@ class SpriteAtlas : public std::enable_shared_from_this<SpriteAtlas> {
 
   // None if the atlas has no sprite of that name. The same sprite while anything holds it.
   SpritePtr GetSprite(std::string_view name) const;
+  // The same without its page, which it does not hold: all that a hidden image keeps of its sprite.
+  SpritePtr DescribeSprite(std::string_view name) const;
   // The resource paths of its pages.
   std::vector<std::string> Pages() const;
 

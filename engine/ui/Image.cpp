@@ -34,9 +34,14 @@ void Image::Read(ComponentFields& fields) {
   fields.Read("fillOrigin", fillOrigin, {"left", "right"});
   fields.Read("fillAmount", mFillAmount);
   if (const Field sprite = fields["sprite"]; sprite.exists()) {
-    mSprite = sprite.Follow(Sprite::Load);
+    mSprite = sprite.Follow(node().activeInHierarchy() ? Sprite::Load : Sprite::Describe);
     DefaultToSize(mSprite->size);
   }
+}
+
+void Image::HoldPage(bool hold) {
+  if (!mSprite || !mSprite->atlas || (mSprite->texture != nullptr) == hold) return;
+  mSprite = hold ? mSprite->atlas->GetSprite(mSprite->name) : mSprite->atlas->DescribeSprite(mSprite->name);
 }
 
 void Image::Draw(DrawList& list, const DrawState& state) {

@@ -24,10 +24,15 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void Read(ComponentFields& fields) override;
+  // While hidden it keeps its sprite's description alone, and lets the atlas page go: what a screen holds
+  // of an atlas is then the pages of what it shows, not those of a building's stages but the one shown.
+  void OnEnable() override { HoldPage(true); }
+  void OnDisable() override { HoldPage(false); }
   void Draw(DrawList& list, const DrawState& state) override;
 
  private:
   Rect FilledPart(Rect rect) const;
+  void HoldPage(bool hold);
 
   SpritePtr mSprite;
   float mFillAmount = 1;

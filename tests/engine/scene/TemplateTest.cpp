@@ -128,7 +128,8 @@ TEST_F(TemplateTest, ResourcesAreSharedAndFreedOnceNothingHoldsThem) {
   EXPECT_TRUE(page.expired());
 }
 
-// A sprite brings its own page of the atlas alone, and keeps it while anything holds the sprite.
+// A sprite brings its own page of the atlas alone, and keeps it while anything holds the sprite; a hidden
+// image holds its sprite's description alone.
 TEST_F(TemplateTest, AnAtlasPageIsLoadedWhileOneOfItsSpritesIsHeld) {
   for (const char* page : {"textures/UI/pair-0", "textures/UI/pair-1"}) {
     WriteAsset(std::string(page) + ".half.png", Bitmap(8, 8).EncodePng());
@@ -145,9 +146,24 @@ TEST_F(TemplateTest, AnAtlasPageIsLoadedWhileOneOfItsSpritesIsHeld) {
   RunFrames();
   EXPECT_TRUE(far.expired());
   EXPECT_FALSE(near.expired());
-  node.Destroy();
+
+  Node& hidden = Put(R"({"active": false, "components": {"Image": {"sprite": "pair/far"}}})");
+  RunFrames();
+  EXPECT_EQ(hidden.RequireComponent<Image>().sprite()->name, "far");
+  EXPECT_TRUE(far.expired());
+  hidden.SetActive(true);
+  EXPECT_EQ(hidden.RequireComponent<Image>().sprite(), Sprite::Load("pair/far"));
+  node.SetActive(false);
   RunFrames();
   EXPECT_TRUE(near.expired());
+  EXPECT_EQ(node.RequireComponent<Image>().sprite()->size, Vec2(8));
+  node.SetActive(true);
+  const std::weak_ptr<Texture> shown = node.RequireComponent<Image>().sprite()->texture;
+  EXPECT_FALSE(shown.expired());
+  node.Destroy();
+  hidden.Destroy();
+  RunFrames();
+  EXPECT_TRUE(shown.expired());
 }
 
 }  // namespace
