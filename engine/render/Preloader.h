@@ -9,8 +9,8 @@
 namespace jv {
 
 // Loads what scenes and panels need ahead of them, and holds it for as long as it lives: textures
-// (the field `pictures`), so that they are decoded and on the GPU (uploaded within a budget a frame, see
-// Texture) by the time they are drawn, and
+// (the fields `pictures` and `sprites`), so that they are decoded and on the GPU (uploaded within a budget a
+// frame, see Texture) by the time they are drawn, and
 // the layouts, skeletons and sounds that the frame that shows them would otherwise read and parse. It starts
 // after the first frame, and loads one entry a frame, so that neither waits for it: the textures first, in
 // the order listed, so that what is shown first reaches the GPU first, then the layouts, the skeletons and
@@ -26,6 +26,10 @@ class Preloader : public Component {
   // Resource paths, as Resources takes them: each an atlas with all its pages where there is one of that
   // name, or a texture, such as one page of an atlas, "UI/game-0", which comes with its atlas's description.
   std::vector<std::string> pictures;
+  // Sprites, as Sprite::Load takes them, each of which brings its page: for what a scene shows that its
+  // template alone does not tell, such as a building's stage, which the save decides. The program adds them
+  // before the preloader's first frame.
+  std::vector<std::string> sprites;
   // Scenes and templates, as "scenes/NAME" or "prefabs/PATH".
   std::vector<std::string> layouts;
   // Skeletons, as "village/clouds" for skeletons/village/clouds.json.

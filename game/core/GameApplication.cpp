@@ -1,8 +1,12 @@
 #include "game/core/GameApplication.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/host/Engine.h"
 #include "engine/host/SystemLanguage.h"
 #include "engine/input/Pointer.h"
+#include "engine/render/Preloader.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
@@ -13,6 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/config/Sound2DKey2AudioProxy.h"
 #include "game/core/config/Tables.h"
+#include "game/economy/buildings/BuildRules.h"
 #include "game/panels/store/Packs.h"
 
 namespace jv {
@@ -72,6 +77,10 @@ void GameApplication::StartUp() {
   GameManager::Init();
   _instance->IapAwaitUnfinished(DeliverUnfinishedPurchase);
   ScheduleFirstSceneChange(_instance->node());
+  // The splash's list cannot name the village's stages, which the save decides.
+  if (Preloader* preloader = _instance->node().GetComponent<Preloader>()) {
+    std::ranges::copy(ShownStageSprites(), std::back_inserter(preloader->sprites));
+  }
   GameManager::TarnDataCreateRole();
   GameManager::Track("UEvent_Login");
 }

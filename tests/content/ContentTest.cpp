@@ -17,14 +17,17 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TreeBuilder.h"
+#include "engine/storage/Preferences.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/app/IapCatalogue.h"
+#include "game/core/GameManager.h"
 #include "game/core/config/LocalizedTexts.h"
 #include "game/core/config/Tables.h"
 #include "game/economy/ambient/AnimalPathEvent.h"
+#include "game/economy/buildings/BuildRules.h"
 #include "tests/content/Sources.h"
 #include "tests/support/EngineTest.h"
 
@@ -167,8 +170,10 @@ TEST_F(ContentTest, WhatTheTablesNameExists) {
 }
 
 // The village's first frame loads nothing that the splash did not, and a sliding panel's first opening only
-// its own textures, which the splash leaves out: what it loads stays for as long as the game runs.
+// its own textures, which the splash leaves out: what it loads stays for as long as the game runs. The
+// buildings' stages are those of a village half built, with one building of each level.
 TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoTextureOfAPanelAlone) {
+  for (int index = 1; index <= kBuildingCount; ++index) Preferences::SetInt(BuildKeyOf(index), index);
   const Preloader* preloader = Read("scenes/SplashScene").GetComponentInChildren<Preloader>(Search::All);
   ASSERT_NE(preloader, nullptr);
   const std::set<std::string> village{"scenes/MainScene", "prefabs/UI/Prefabs/TokenBox"};
@@ -197,6 +202,12 @@ TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoTextureOfAPanelA
       const std::string name = fmt::format("{}-{}", picture, page);
       preloadPicture(Resources::Load<Texture>(name), name);
     }
+  }
+  // As the game adds them.
+  for (const std::string& path : ShownStageSprites()) {
+    const SpritePtr sprite = Sprite::Load(path);
+    preloadPicture(sprite->texture, path);
+    held.push_back(sprite);
   }
   for (const std::string& path : preloader->skeletons) {
     const std::shared_ptr<SkeletonData> skeleton = Resources::Load<SkeletonData>(path);
@@ -231,6 +242,20 @@ TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoTextureOfAPanelA
       if (!skeleton->data()) continue;
       for (const SkeletonData::Slot& slot : skeleton->data()->slots)
         expectPicture(slot.sprite ? slot.sprite->texture : nullptr, skeleton->name() + " " + slot.name);
+    }
+    // A hidden stage holds no page; a building shows the stage of its level.
+    for (int index = 1; path == "scenes/MainScene" && index <= kBuildingCount; ++index) {
+      const Node* building = parent.FindDescendant(BuildKeyOf(index));
+      ASSERT_NE(building, nullptr);
+      std::vector<const Node*> stages;
+      for (const auto& child : building->children()) {
+        EXPECT_FALSE(child->GetComponent<Image>()->sprite()->texture) << child->Describe();
+        if (!child->name.starts_with("buildSpine")) stages.push_back(child.get());
+      }
+      const int level = GameManager::GetBuildLevel(BuildKeyOf(index));
+      if (level == GameManager::kUnbuiltLevel) continue;
+      const std::string& look = stages.at(level - 2)->GetComponent<Image>()->sprite()->name;
+      expectPicture(Sprite::Load("Build/" + look)->texture, building->name + " " + look);
     }
   }
   for (const auto& [picture, name] : pictures) EXPECT_TRUE(shownByVillage.contains(picture)) << name;

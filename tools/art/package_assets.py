@@ -22,9 +22,20 @@ SOURCES_ONLY = (ASSETS / "art", ASSETS / "audio" / "scores")
 # Each atlas's greatest page height. One page saves draw calls, but "Tech" arrives while its panel opens, and the GPU
 # must find room for each of its pages within a frame.
 ATLASES = {"game": 4096, "Build": 4096, "Tech": 900}
-# The sub-folders of an atlas's drawings that one screen alone shows, each of which has pages of its own, after those
-# of the rest, which the village shows: a screen's sprites then bring only their own pages.
-SCREENS = {"game": ("labour", "panels", "story")}
+# The groups of an atlas's sprites that are shown together, each of which has pages of its own, after those of the rest,
+# which the village shows, so that a sprite brings only the pages of what is shown with it. A drawing belongs to the
+# first group with a pattern that its path inside the atlas's folder, without ".svg", matches.
+# - "game": what one screen alone shows: the labour panel, the popups, the story.
+# - "Build": the buildings' stages, each stage of every building on pages of its own, as the village shows one stage of
+#   each building and they grow at much the same pace: a complete village holds one such page, a growing one a few.
+#   The building panel's row of a building shows its next stage, mostly on a page that the village holds or on the
+#   next one. The panel's own sprites share their pages with the build effect's, which plays only while the panel,
+#   slid out, waits to come back, and so is there at the effect's first frame. The plots and the hall's petals are the
+#   village's.
+PAGE_GROUPS = {
+    "game": {"labour": ("labour/*",), "panels": ("panels/*",), "story": ("story/*",)},
+    "Build": {f"stage {stage}": (f"*_{stage}",) for stage in range(1, 6)} | {"panel": ("panel/*", "effect/*")},
+}
 PIXELS_PER_UNIT = 1.5
 TOOLS = b"".join(path.read_bytes() for path in sorted(Path(__file__).parent.glob("*.py")))
 
@@ -112,17 +123,19 @@ class Packager:
                 raise ArtError(f"{path}: {drawings[path.stem].path} has the same name; rename one of them")
             drawings[path.stem] = Drawing(path)
 
-        def screen(drawing):
-            folder = drawing.path.relative_to(ASSETS / "art" / name).parts[0]
-            return folder if folder in SCREENS.get(name, ()) else ""
+        groups = PAGE_GROUPS.get(name, {})
+
+        def group_of(drawing):
+            path = drawing.path.relative_to(ASSETS / "art" / name).with_suffix("")
+            return next((group for group, patterns in groups.items() if any(map(path.match, patterns))), "")
 
         def make(folder):
             images = dict(zip(drawings, pool.map(self.pixels, drawings.values())))
             # A sliced sprite is stretched between its borders, so its margins must stay.
             trimmed = [sprite for sprite, drawing in drawings.items() if "data-slice" not in drawing.attributes]
             pages, places = [], {}
-            for group in ("", *SCREENS.get(name, ())):
-                members = {sprite: images[sprite] for sprite, drawing in drawings.items() if screen(drawing) == group}
+            for group in ("", *groups):
+                members = {sprite: images[sprite] for sprite, drawing in drawings.items() if group_of(drawing) == group}
                 shown, where = atlas.pack(members, ATLASES[name], [sprite for sprite in trimmed if sprite in members])
                 places |= {sprite: place | {"page": place["page"] + len(pages)} for sprite, place in where.items()}
                 pages += shown

@@ -19,6 +19,16 @@ bool CanBuyBuildStep(int level, const BuildTemplate& step, int jade) {
   return !IsFullyBuilt(level) && step.jadeCount <= jade;
 }
 
+std::vector<std::string> ShownStageSprites() {
+  std::vector<std::string> sprites;
+  for (int index = 1; index <= kBuildingCount; ++index) {
+    const int level = GameManager::GetBuildLevel(BuildKeyOf(index));
+    if (level == GameManager::kUnbuiltLevel) continue;
+    sprites.push_back("Build/" + BuildTemplate::Require(index * 1000 + BuildStepAt(level - 1)).Icon);
+  }
+  return sprites;
+}
+
 Vec2 IconSizeOf(const BuildTemplate& step) {
   if (const auto sides = Split(step.IconSize, "_"); sides.size() == 2) {
     const auto width = ParseNumber<float>(sides[0]);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -22,6 +23,10 @@ int BuildStepAt(int level);
 
 bool IsFullyBuilt(int level);
 bool CanBuyBuildStep(int level, const BuildTemplate& step, int jade);
+
+// The sprites of the stages that the village shows at the stored levels: of each building that is built, the
+// picture of the step that led to its level.
+std::vector<std::string> ShownStageSprites();
 
 // The row's "WIDTH_HEIGHT" column. Throws if it is anything else.
 Vec2 IconSizeOf(const BuildTemplate& step);
