@@ -1,14 +1,15 @@
 #!/usr/bin/python3
-"""Measures the frames that a returning player meets in a real window: the village's arrival and the first
-and second opening of each sliding panel.
+"""Measures the frames that a returning player meets in a real window: the village's arrival, the first and
+second opening of each sliding panel, and a building step.
 
     bench/frames/real_window.py [--rounds 5] [--shots FOLDER] [PROGRAM...]
 
 PROGRAM is the game, build/release/jade-village by default; with several, say builds before and after a change,
-they take turns round by round, on one display (Xvfb). Each run starts the game on a complete village (six buildings
-at level 6, the guide done, the day's gift taken, plenty of food), lets the splash play into the village, and then
-taps the labour, building and technology buttons with a real pointer, one after the other, closing each, and then
-once more, as a panel's textures go when it closes and come again when it opens.
+they take turns round by round, on one display (Xvfb). Each run starts the game on a village complete but for the last
+step of its sixth building (the guide done, the day's gift taken, plenty of food, and the jade for that step), lets the
+splash play into the village, and then taps the labour, building and technology buttons with a real pointer, one after
+the other, closing each, and then once more, as a panel's textures go when it closes and come again when it opens;
+last it opens the building panel and buys that step, whose animation plays while the panel waits slid out.
 
 The game records its own frames, unchanged: a small library that the script builds and preloads logs the time of
 each present and of each wait of the frame loop, how long the graphics library waited inside a present for the
@@ -20,8 +21,8 @@ present with as many triangles as a village.
 For each program it prints the usual frame after the splash (the median of the village standing before the first
 tap), and as ratios to it, the frame that brings the village, the worst frame after the splash, the worst while the
 village stands before the first tap, which tells how far the machine's noise alone reaches, and the worst frame of
-each panel's first and second opening, from the tap until it stands; each is the median of the rounds, with their
-range.
+each panel's first and second opening, from the tap until it stands, and of the building step, from the tap on its
+button until the panel has come back; each is the median of the rounds, with their range.
 A first run of each program, unmeasured, finds the buttons where build/release/playtest lays them out at the window's
 size, and with --shots writes to FOLDER a screenshot of the village and of each panel standing, to check that the
 taps opened them (a screenshot stalls the game, so that run is left out of the figures).
@@ -60,6 +61,10 @@ PANELS = [
     ("building", "buildBtn", "BuildPanel/close"),
     ("technology", "technologyBtn", "TechnologyPanel/close"),
 ]
+# The button that buys the building step, and how long from its tap until the panel has slid back in: the slide out,
+# the build animation and the slide in.
+STEP_BUTTON = "infoUpgrade"
+STEP_SECONDS = 4.5
 
 
 def complete_village():
@@ -69,6 +74,14 @@ def complete_village():
     today = datetime.date.today()
     for day in (today, today + datetime.timedelta(days=1)):
         save[day.isoformat()] = 1
+    return json.dumps(save)
+
+
+def village_one_step_short():
+    """The complete village but for the last step of its sixth building, with the jade for it, which the building
+    panel selects as the first step that the player can buy."""
+    save = json.loads(complete_village())
+    save.update(Build06=5, jade=100_000)
     return json.dumps(save)
 
 
@@ -82,10 +95,11 @@ def xdotool(display, *arguments):
 def button_places(size, folder):
     """Where each button lies on a screen of that size, in pixels from its upper left, as the game lays it out."""
     (folder / "places").mkdir(exist_ok=True)
-    (folder / "places" / "prefs.json").write_text(complete_village())
+    (folder / "places" / "prefs.json").write_text(village_one_step_short())
     script = ["wait 10"]
     for _, opener, closer in PANELS:
         script += [f"where {opener}", f"tap {opener}", "wait 2", f"where {closer}", f"tap {closer}", "wait 2"]
+    script += ["tap buildBtn", "wait 2", f"where {STEP_BUTTON}"]
     answer = subprocess.run(
         [PLAYTEST, "--data", folder / "places", "--size", "{}x{}".format(*size), "--time", now_text()],
         input="\n".join(script) + "\n",
@@ -94,7 +108,8 @@ def button_places(size, folder):
         check=True,
     ).stdout.split("\n")
     places = [tuple(map(int, line.split())) for line in answer if line]
-    return {name: (places[2 * number], places[2 * number + 1]) for number, (name, _, _) in enumerate(PANELS)}
+    panels = {name: (places[2 * number], places[2 * number + 1]) for number, (name, _, _) in enumerate(PANELS)}
+    return panels, places[-1]
 
 
 def now_text():
@@ -154,13 +169,14 @@ def shoot(display, window, path):
 
 
 def play(program, display, library, folder, shots):
-    """One run of the game: its frames, and the times of the taps that opened the panels. With shots, a path
-    and the start of a name, it writes a screenshot of the village and of each panel."""
+    """One run of the game: its frames, and for each tap that opened a panel or bought the step its time and how
+    long it waits for what it brings. With shots, a path and the start of a name, it writes a screenshot of the
+    village, of each panel and of the step's animation."""
     data = folder / "data"
     shutil.rmtree(data, ignore_errors=True)
     application = json.loads((program.parent / "assets" / "settings.json").read_text())["applicationId"]
     (data / application).mkdir(parents=True)
-    (data / application / "prefs.json").write_text(complete_village())
+    (data / application / "prefs.json").write_text(village_one_step_short())
     log = folder / "frames.log"
     environment = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=str(data))
     environment.update(LD_PRELOAD=str(library), JV_FRAME_LOG=str(log))
@@ -170,23 +186,34 @@ def play(program, display, library, folder, shots):
         window_id = xdotool(display, "search", "--sync", "--onlyvisible", "--name", "Jade Village").split()[0]
         geometry = dict(line.split("=") for line in xdotool(display, "getwindowgeometry", "--shell", window_id).split())
         window = tuple(int(geometry[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
-        places = button_places(window[2:], folder)
+        places, step = button_places(window[2:], folder)
         wait_for_village(log, game)
         time.sleep(STANDING)
         if shots:
             shoot(display, window, f"{shots}-village.png")
         taps = {}
+
+        def tap(place, name=None, seconds=SETTLING, shot=None):
+            if name:
+                taps[name] = (time.monotonic(), seconds)
+            xdotool(display, "mousemove", "--window", window_id, *place, "click", 1)
+            time.sleep(seconds)
+            if shots and shot:
+                shoot(display, window, f"{shots}-{shot}.png")
+
         for opening in ("opening", "again"):
             for name, (opener, closer) in places.items():
-                taps[f"{name} {opening}"] = time.monotonic()
-                xdotool(display, "mousemove", "--window", window_id, *opener, "click", 1)
-                time.sleep(SETTLING)
-                if shots:
-                    shoot(display, window, f"{shots}-{name}-{opening}.png")
-                xdotool(display, "mousemove", "--window", window_id, *closer, "click", 1)
-                time.sleep(SETTLING)
-                if shots:
-                    shoot(display, window, f"{shots}-{name}-closed-{opening}.png")
+                tap(opener, f"{name} {opening}", shot=f"{name}-{opening}")
+                tap(closer, shot=f"{name}-closed-{opening}")
+        opener, closer = places["building"]
+        tap(opener)
+        if shots:
+            # Midway through the animation, as the new stage grows, and a screenshot stalls the game.
+            tap(step, seconds=1.9, shot="building-step")
+            time.sleep(STEP_SECONDS - 1.9)
+        else:
+            tap(step, "building step", STEP_SECONDS)
+        tap(closer, shot="building-closed-step")
         ended = time.monotonic()
     finally:
         game.terminate()
@@ -198,7 +225,7 @@ def figures(frames, taps):
     """The work and gap of the usual frame and of the worst of each kind, in milliseconds."""
     arrival = next(number for number, frame in enumerate(frames) if frame[3] >= VILLAGE_TRIANGLES)
     village = frames[arrival:]
-    standing = [frame for frame in village if frame[0] < min(taps.values())]
+    standing = [frame for frame in village if frame[0] < min(tapped for tapped, _ in taps.values())]
     result = {"usual": tuple(statistics.median(frame[index] for frame in standing) for index in (1, 2))}
 
     def worst(chosen):
@@ -208,8 +235,8 @@ def figures(frames, taps):
     result["worst after splash"] = worst(village)
     # What the machine's noise alone makes of a worst frame: the village standing, a second after it came.
     result["worst standing"] = worst([frame for frame in standing if frame[0] > village[0][0] + 1])
-    for name, tapped in taps.items():
-        result[name] = worst([frame for frame in village if tapped < frame[0] < tapped + SETTLING])
+    for name, (tapped, seconds) in taps.items():
+        result[name] = worst([frame for frame in village if tapped < frame[0] < tapped + seconds])
     return result
 
 
