@@ -6,11 +6,21 @@ from PIL import Image, ImageFilter
 
 from render_svg import ArtError
 
-PAGE_WIDTH = 4096
-# Pixels round each sprite that repeat its edge, so that filtering never reaches a neighbour, at half size either.
-MARGIN = 4
-# Clear pixels kept round a trimmed sprite: enough for filtering at half size.
-TRIM_BORDER = 2
+# The smaller levels that a texture is also written at, for smaller screens: the ending of their files' names, and how
+# many of the full level's pixels each of their pixels takes across and up. The engine takes the smallest that its
+# screen magnifies by a tenth at most.
+LEVELS = {".half": 2, ".third": 3}
+# A size that every level divides. Pages, the places of sprites, their margins and the cuts of a trimmed sprite lie on
+# it, so that a page shrinks exactly and each level's pixels begin where a sprite does, as if it had been shrunk alone.
+GRID = 6
+# The widest texture that every GPU takes, on the grid.
+PAGE_WIDTH = 4096 // GRID * GRID
+# Pixels round each sprite that repeat its edge, so that filtering never reaches a neighbour at any level. The widest
+# reach is at a third: a pixel just beyond a sprite's edge, which the GPU's bilinear filter reads there, is shrunk from
+# the full level's pixels up to 5 beyond the edge.
+MARGIN = GRID
+# Clear pixels kept round a trimmed sprite: as far as shrinking to a third spreads what shows.
+TRIM_BORDER = 3
 
 
 def is_opaque(image):
@@ -41,16 +51,16 @@ def with_margin(image):
     return result
 
 
-def even(number):
-    return number + number % 2
+def on_grid(number):
+    return -(-number // GRID) * GRID
 
 
 def trim(image):
     """Cuts the clear margins off a bled image, keeping TRIM_BORDER clear pixels round what shows, so that filtering
-    sees what it saw before. Cuts on the left and at the top are even, so the half-size page keeps its pixels'
-    phase. Gives the image and the part of the whole that it is, as fractions: left, top, right, bottom."""
+    sees what it saw before. Cuts on the left and at the top lie on the grid, so that the smaller levels keep their
+    pixels' phase. Gives the image and the part of the whole that it is, as fractions: left, top, right, bottom."""
     box = image.getchannel("A").getbbox() or (0, 0, 1, 1)
-    left, top = (max(0, side - TRIM_BORDER) // 2 * 2 for side in box[:2])
+    left, top = (max(0, side - TRIM_BORDER) // GRID * GRID for side in box[:2])
     right, bottom = min(image.width, box[2] + TRIM_BORDER), min(image.height, box[3] + TRIM_BORDER)
     fractions = [left / image.width, top / image.height, right / image.width, bottom / image.height]
     return image.crop((left, top, right, bottom)), fractions
@@ -67,7 +77,7 @@ def pack(images, page_height, trimmed):
     spots, heights, widths = {}, [], []
     x, y = PAGE_WIDTH, page_height
     for name, image in sorted(images.items(), key=lambda item: -item[1].height):
-        width, height = (even(side + 2 * MARGIN) for side in image.size)
+        width, height = (on_grid(side + 2 * MARGIN) for side in image.size)
         if width > PAGE_WIDTH or height > page_height:
             raise ArtError(f"the sprite {name} is larger than an atlas page; move it to art/pictures")
         if x + width > PAGE_WIDTH:
@@ -93,8 +103,11 @@ def pack(images, page_height, trimmed):
 
 
 def save_texture(image, folder, name, size):
-    """Writes a texture at full size, at half size for small screens, and what the engine must know before it decodes either."""
+    """Writes a texture at full size and at each smaller level, and what the engine must know before it decodes any.
+    A texture is shrunk whole: texture coordinates, as fractions of it, hold at every level, and a page on the grid
+    shrinks exactly."""
     image.save(folder / f"{name}.png", "PNG", compress_level=3)
-    half = image.resize([max(1, side // 2) for side in image.size], Image.Resampling.HAMMING)
-    bleed(half).save(folder / f"{name}.half.png", "PNG", compress_level=3)
+    for ending, step in LEVELS.items():
+        small = image.resize([max(1, round(side / step)) for side in image.size], Image.Resampling.HAMMING)
+        bleed(small).save(folder / f"{name}{ending}.png", "PNG", compress_level=3)
     (folder / f"{name}.json").write_text(json.dumps({"size": size, "opaque": is_opaque(image)}))

@@ -103,7 +103,7 @@ class Packager:
         return Image.open(io.BytesIO(baked.read_bytes())).convert("RGBA")
 
     def publish(self, folder, name):
-        """Copies a cached texture or atlas, whose files hold what follows the name: ".json", ".half.png"."""
+        """Copies a cached texture or atlas, whose files hold what follows the name: ".json", ".third.png"."""
         for file in folder.iterdir():
             self.copy(file, name + file.name)
 
