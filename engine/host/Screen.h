@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
@@ -12,6 +14,12 @@ class Screen {
   static int width() { return static_cast<int>(sSize.x); }
   static int height() { return static_cast<int>(sSize.y); }
   static Vec2 size() { return sSize; }
+  // However it is shaped, a screen shows at least this many canvas units across and up, the units in which
+  // drawings are measured; one of another shape shows more of them one way.
+  static constexpr float kCanvasWidth = 768;
+  static constexpr float kCanvasHeight = 1280;
+  // The screen's pixels for each canvas unit, as its canvases are scaled.
+  static float pixelsPerUnit() { return std::min(sSize.x / kCanvasWidth, sSize.y / kCanvasHeight); }
   // The part that no notch or system bar covers.
   static Rect safeArea() { return sSafeArea; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/Screen.h"
 #include "engine/scene/Component.h"
 
 namespace jv {
@@ -14,8 +15,8 @@ class CanvasScalerAdjust : public Component {
 
   // World units for each canvas unit.
   float Scale = 0.01f;
-  float MinWidth = 768;
-  float MinHeight = 1280;
+  float MinWidth = Screen::kCanvasWidth;
+  float MinHeight = Screen::kCanvasHeight;
 
  private:
   void Fit();

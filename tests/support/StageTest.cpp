@@ -12,7 +12,7 @@ StageTest::StageTest()
   Screen::SetSize(kSide, kSide);
   Bitmap frame(30, 30, kRedPixel);
   for (int i = 0; i < 100; ++i) frame.At(10 + i % 10, 10 + i / 10) = kGreenPixel;
-  WriteAsset("textures/UI/test-0.half.png", frame.EncodePng());
+  WriteAsset("textures/UI/test-0.third.png", frame.EncodePng());
   WriteAsset("textures/UI/test-0.json", R"({"size": [30, 30]})");
   WriteAsset(
       "textures/UI/test.atlas.json",

@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "engine/assets/PackagedAssets.h"
+#include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -40,7 +42,7 @@ TEST_F(DrawingTest, SlicedKeepsItsBordersAndFilledShowsAPart) {
 
 TEST_F(DrawingTest, ATrimmedSpriteIsDrawnOnlyWhereItsPixelsAre) {
   // Of a sprite of 40 units square, the atlas keeps the upper right quarter: a green square.
-  WriteAsset("textures/UI/trim-0.half.png", Bitmap(10, 10, kGreenPixel).EncodePng());
+  WriteAsset("textures/UI/trim-0.third.png", Bitmap(10, 10, kGreenPixel).EncodePng());
   WriteAsset("textures/UI/trim-0.json", R"({"size": [10, 10]})");
   WriteAsset(
       "textures/UI/trim.atlas.json",
@@ -85,7 +87,7 @@ TEST_F(DrawingTest, SpritesOfOnePageAreOneDrawCallAndUnseenOnesAreLeftOut) {
 
 TEST_F(DrawingTest, NothingIsDrawnUnderAnOpaquePictureThatFillsTheScreen) {
   WriteAsset("textures/Wall.json", R"({"size": [200, 200], "opaque": true})");
-  WriteAsset("textures/Wall.half.png", Bitmap(1, 1, kWhitePixel).EncodePng());
+  WriteAsset("textures/Wall.third.png", Bitmap(1, 1, kWhitePixel).EncodePng());
   WriteAsset("prefabs/Wall.json", R"({"components": {"RawImage": {"texture": "Wall"}}})");
   Put(R"({"components": {"Image": {"sprite": "test/frame"}}})");
   const std::pair<const char*, std::size_t> cases[] = {
@@ -137,7 +139,7 @@ TEST_F(DrawingTest, NothingIsDrawnUnderAnOpaquePictureThatFillsTheScreen) {
 TEST_F(DrawingTest, AnOpaquePictureOverPartOfTheScreenCutsAwayWhatItHidesAndNoPixelChanges) {
   // The same pixels, known to be opaque or not.
   for (const char* name : {"Wall", "Glass"}) {
-    WriteAsset(std::string("textures/") + name + ".half.png", Bitmap(1, 1, {90, 120, 150, 255}).EncodePng());
+    WriteAsset(std::string("textures/") + name + ".third.png", Bitmap(1, 1, {90, 120, 150, 255}).EncodePng());
     WriteAsset(
         std::string("prefabs/") + name + ".json",
         std::string(R"({"size": [200, 200], "components": {"RawImage": {"texture": ")") + name + "\"}}}");
@@ -209,6 +211,23 @@ TEST_F(DrawingTest, AWhiteTextureOfOpacityAloneShowsEveryRowAndFollowsItsEdits) 
   EXPECT_EQ(image.texture->ReadPixels().At(10, 500), (Pixel{255, 255, 255, 128}));
 }
 
+TEST_F(DrawingTest, EachScreenReadsTheSmallestLevelThatItMagnifiesByATenthAtMost) {
+  // A picture of 60 canvas units across, of 30 texels at a third, 45 at half and 90 in full.
+  WriteAsset("textures/Levels.json", R"({"size": [60, 60]})");
+  for (const auto& [ending, width] : {std::pair{".third.png", 30}, {".half.png", 45}, {".png", 90}})
+    WriteAsset(std::string("textures/Levels") + ending, Bitmap(width, 1).EncodePng());
+  // A screen's size, and the texels across of the level that it reads: the canvas is at least 768 units
+  // wide and 1280 high, so a wide screen has fewer pixels for each unit than its width alone says.
+  const std::pair<Vec2, int> cases[] = {{{200, 200}, 30},  {{426, 758}, 30}, {{428, 761}, 45},
+                                        {{639, 1136}, 45}, {{720, 960}, 45}, {{642, 1141}, 90},
+                                        {{1080, 1920}, 90}};
+  for (const auto& [screen, width] : cases) {
+    Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    EXPECT_EQ(Texture::LoadResource("Levels")->ReadPixels().width, width) << screen.x << "x" << screen.y;
+  }
+  Screen::SetSize(kSide, kSide);
+}
+
 TEST_F(DrawingTest, ASnapshotSurvivesPngAndABrokenPictureIsNamedOnce) {
   Put(R"({"position": [20, 30], "components": {"Image": {"sprite": "test/frame"}}})");
   const Bitmap shot = Shot();
@@ -216,11 +235,11 @@ TEST_F(DrawingTest, ASnapshotSurvivesPngAndABrokenPictureIsNamedOnce) {
   EXPECT_EQ(Bitmap::Load(PackagedAssets::PathOf("shot.png")).pixels, shot.pixels);
 
   WriteAsset("textures/Torn.json", R"({"size": [200, 200]})");
-  WriteAsset("textures/Torn.half.png", shot.EncodePng().substr(0, 60));
+  WriteAsset("textures/Torn.third.png", shot.EncodePng().substr(0, 60));
   Put(R"({"components": {"RawImage": {"texture": "Torn"}}})");
   Shot();
   EXPECT_EQ(Shot().pixels, shot.pixels);
-  EXPECT_EQ(Logged("Torn.half.png: cannot be read as an image"), 1);
+  EXPECT_EQ(Logged("Torn.third.png: cannot be read as an image"), 1);
   expectedFaults = 1;
 }
 

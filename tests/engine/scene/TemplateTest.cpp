@@ -132,7 +132,7 @@ TEST_F(TemplateTest, ResourcesAreSharedAndFreedOnceNothingHoldsThem) {
 // image holds its sprite's description alone.
 TEST_F(TemplateTest, AnAtlasPageIsLoadedWhileOneOfItsSpritesIsHeld) {
   for (const char* page : {"textures/UI/pair-0", "textures/UI/pair-1"}) {
-    WriteAsset(std::string(page) + ".half.png", Bitmap(8, 8).EncodePng());
+    WriteAsset(std::string(page) + ".third.png", Bitmap(8, 8).EncodePng());
     WriteAsset(std::string(page) + ".json", R"({"size": [8, 8]})");
   }
   WriteAsset("textures/UI/pair.atlas.json", R"({
