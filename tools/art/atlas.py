@@ -10,14 +10,15 @@ from render_svg import ArtError
 # many of the full level's pixels each of their pixels takes across and up. The engine takes the smallest that its
 # screen magnifies by a tenth at most.
 LEVELS = {".half": 2, ".third": 3}
-# A size that every level divides. Pages, the places of sprites, their margins and the cuts of a trimmed sprite lie on
-# it, so that a page shrinks exactly and each level's pixels begin where a sprite does, as if it had been shrunk alone.
+# A size that every level divides. The spot of each sprite on a page, with its margins, lies on it, as do its pixels'
+# first row and column and the cuts of a trimmed sprite: each level's pixels then begin where the sprite does, as if it
+# had been shrunk alone.
 GRID = 6
 # The widest texture that every GPU takes, on the grid.
 PAGE_WIDTH = 4096 // GRID * GRID
-# Pixels round each sprite that repeat its edge, so that filtering never reaches a neighbour at any level. The widest
-# reach is at a third: a pixel just beyond a sprite's edge, which the GPU's bilinear filter reads there, is shrunk from
-# the full level's pixels up to 5 beyond the edge.
+# Pixels round each sprite that repeat its edge, so that the GPU's bilinear filter reads nothing else at any level. The
+# widest reach is at a third: the pixel just beyond a sprite's edge, which it reads there, is shrunk from the full
+# level's pixels up to 5 beyond the edge.
 MARGIN = GRID
 # Clear pixels kept round a trimmed sprite: as far as shrinking to a third spreads what shows.
 TRIM_BORDER = 3
@@ -67,8 +68,9 @@ def trim(image):
 
 
 def pack(images, page_height, trimmed):
-    """Shelves the images, tallest first, those named in `trimmed` without their clear margins. Gives the pages, and
-    each image's page, texture coordinates and the part of it that is kept."""
+    """Shelves the images, tallest first, those named in `trimmed` without their clear margins. Gives the pages, each
+    with the spots of its sprites as boxes of pixels, and each image's page, texture coordinates and the part of it
+    that is kept."""
     images = {name: bleed(image) for name, image in images.items()}
     kept = {name: [0, 0, 1, 1] for name in images}
     for name in trimmed:
@@ -86,28 +88,41 @@ def pack(images, page_height, trimmed):
             x, y = 0, 0
             heights.append(0)
             widths.append(0)
-        spots[name] = (len(heights) - 1, x, y)
+        spots[name] = (len(heights) - 1, (x, y, x + width, y + height))
         heights[-1] = max(heights[-1], y + height)
         x += width
         widths[-1] = max(widths[-1], x)
 
-    pages = [Image.new("RGBA", size) for size in zip(widths, heights)]
+    pages = [(Image.new("RGBA", size), []) for size in zip(widths, heights)]
     places = {}
-    for name, (number, x, y) in spots.items():
-        image, page = images[name], pages[number]
-        page.paste(with_margin(image), (x, y))
-        left, top = x + MARGIN, y + MARGIN
+    for name, (number, box) in spots.items():
+        image, (page, boxes) = images[name], pages[number]
+        page.paste(with_margin(image), box[:2])
+        boxes.append(box)
+        left, top = box[0] + MARGIN, box[1] + MARGIN
         corners = [left / page.width, top / page.height, (left + image.width) / page.width, (top + image.height) / page.height]
         places[name] = {"page": number, "uv": corners, "kept": kept[name]}
     return pages, places
 
 
-def save_texture(image, folder, name, size):
+def shrink(image, step, spots):
+    """The image at 1/step of its size. An atlas page, on the grid, shrinks exactly, and the spot of each of its
+    sprites alone, so that neither shrinking nor the bleed of clear pixels carries a colour from one to another. The
+    texture coordinates, as fractions of the page, hold at every level."""
+    if not spots:
+        return bleed(image.resize([max(1, round(side / step)) for side in image.size], Image.Resampling.HAMMING))
+    small = Image.new("RGBA", [side // step for side in image.size])
+    for box in spots:
+        spot = image.crop(box)
+        spot = spot.resize([side // step for side in spot.size], Image.Resampling.HAMMING)
+        small.paste(bleed(spot), (box[0] // step, box[1] // step))
+    return small
+
+
+def save_texture(image, folder, name, size, spots=()):
     """Writes a texture at full size and at each smaller level, and what the engine must know before it decodes any.
-    A texture is shrunk whole: texture coordinates, as fractions of it, hold at every level, and a page on the grid
-    shrinks exactly."""
+    `spots` are those of an atlas page's sprites."""
     image.save(folder / f"{name}.png", "PNG", compress_level=3)
     for ending, step in LEVELS.items():
-        small = image.resize([max(1, round(side / step)) for side in image.size], Image.Resampling.HAMMING)
-        bleed(small).save(folder / f"{name}{ending}.png", "PNG", compress_level=3)
+        shrink(image, step, spots).save(folder / f"{name}{ending}.png", "PNG", compress_level=3)
     (folder / f"{name}.json").write_text(json.dumps({"size": size, "opaque": is_opaque(image)}))

@@ -139,8 +139,8 @@ class Packager:
                 shown, where = atlas.pack(members, ATLASES[name], [sprite for sprite in trimmed if sprite in members])
                 places |= {sprite: place | {"page": place["page"] + len(pages)} for sprite, place in where.items()}
                 pages += shown
-            for number, page in enumerate(pages):
-                atlas.save_texture(page, folder, f"-{number}", [side / PIXELS_PER_UNIT for side in page.size])
+            for number, (page, spots) in enumerate(pages):
+                atlas.save_texture(page, folder, f"-{number}", [side / PIXELS_PER_UNIT for side in page.size], spots)
             sprites = {
                 sprite: places[sprite] | {"size": drawing.size(), "slice": drawing.numbers("data-slice", 4, "0 0 0 0")}
                 for sprite, drawing in drawings.items()
