@@ -33,6 +33,13 @@ struct Bitmap {
   std::vector<Pixel> pixels;
 };
 
+// Pixels laid out as a Bitmap's, with `pitch` bytes from the start of one row to the next's, that belong to
+// someone else.
+struct PixelRows {
+  const std::uint8_t* pixels = nullptr;
+  int pitch = 0;
+};
+
 // A white image in memory, of which only the opacity varies, as glyphs' coverage does: a byte a pixel, a
 // quarter of a Bitmap's memory.
 struct AlphaBitmap {

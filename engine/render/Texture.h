@@ -42,8 +42,10 @@ class Texture {
   Bitmap& EditRows(int first, int count);
   // For a texture created white: its opacity, of which these rows are about to be changed.
   AlphaBitmap& EditAlphaRows(int first, int count);
-  // All the pixels, each of which is about to be replaced by an opaque one, as a video's frame is.
-  Bitmap& ReplaceWithOpaquePixels();
+  // For a created texture: replaces all its pixels with these opaque ones, as a video's frame does. In a
+  // window they go straight to the GPU and the texture keeps no copy of them, so that it can no longer be
+  // edited.
+  void ReplaceWithOpaquePixels(PixelRows pixels);
 
  private:
   friend class Renderer;

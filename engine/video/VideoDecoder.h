@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace jv {
+#include "engine/render/Bitmap.h"
 
-struct Bitmap;
+namespace jv {
 
 // Decodes the frames of a local MP4 file; its sound is not read. Every error is an exception that names the
 // file. The decoder and the libraries that it stands on are the module "video" (see HeldModule), which is
@@ -26,9 +26,9 @@ class VideoDecoder {
 
   // Decodes up to the frame that is shown at `seconds`. Returns whether the current frame changed.
   virtual bool AdvanceTo(double seconds) = 0;
-  // Writes the current frame, stretched to the size of the bitmap, every pixel opaque. Needs an AdvanceTo
-  // before it.
-  virtual void CopyTo(Bitmap& bitmap) = 0;
+  // The current frame, stretched to this size, every pixel opaque: the decoder's own, until its next call.
+  // Needs an AdvanceTo before it.
+  virtual PixelRows Convert(int width, int height) = 0;
 };
 
 // What is thrown for a file that cannot be played.

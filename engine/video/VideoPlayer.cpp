@@ -32,13 +32,16 @@ std::string PosterOf(const std::string& clip) { return clip + ".jpg"; }
 using PostersAhead = std::map<std::filesystem::path, std::future<Bitmap>>;
 
 // The size of the frames of a video shown on so many pixels: no more than the video has, nor than are
-// shown, where that is known. A smaller frame takes less to scale, to copy and to hold.
-Bitmap FrameFor(const VideoDecoder& decoder, Vec2 shown) {
-  const int width = decoder.width();
-  const int height = decoder.height();
-  if (!(shown.x >= 1 && shown.y >= 1)) return Bitmap(width, height);
-  return Bitmap(std::min(width, static_cast<int>(std::ceil(shown.x))),
-                std::min(height, static_cast<int>(std::ceil(shown.y))));
+// shown, where that is known. A smaller frame takes less to scale, to upload and to hold.
+glm::ivec2 FrameSize(const VideoDecoder& decoder, Vec2 shown) {
+  const glm::ivec2 whole(decoder.width(), decoder.height());
+  if (!(shown.x >= 1 && shown.y >= 1)) return whole;
+  return glm::min(whole, glm::ivec2(glm::ceil(shown)));
+}
+
+std::shared_ptr<Texture> TextureFor(const VideoDecoder& decoder, Vec2 shown) {
+  const glm::ivec2 size = FrameSize(decoder, shown);
+  return Texture::Create(size.x, size.y);
 }
 
 // The threads that open decoders, each until it has ended.
@@ -100,9 +103,8 @@ void VideoPlayer::StartOpening() {
         // The frames that came due while it opened, and the scaler's setting up for the size of the
         // texture, would otherwise hold up the frame that first shows the video.
         decoder->AdvanceTo(time->load());
-        Bitmap picture = target.x > 0 ? Bitmap(static_cast<int>(target.x), static_cast<int>(target.y))
-                                      : FrameFor(*decoder, shown);
-        decoder->CopyTo(picture);
+        const glm::ivec2 size = target.x > 0 ? glm::ivec2(target) : FrameSize(*decoder, shown);
+        decoder->Convert(size.x, size.y);
         return decoder;
       });
   // Unlike std::async's, this future does not wait for the thread when it is dropped.
@@ -153,7 +155,7 @@ void VideoPlayer::Play() {
       mShowsPoster = true;
     });
   } else if (const VideoDecoder* decoder = Decoder(!mTexture); decoder && !mTexture) {
-    SetTargetTexture(Texture::Create(FrameFor(*decoder, mShownPixels)));
+    SetTargetTexture(TextureFor(*decoder, mShownPixels));
   }
   if (!mTexture || mLength == 0) return;
   mPlaying = true;
@@ -192,10 +194,13 @@ void VideoPlayer::Draw(DrawList& /*list*/, const DrawState& state) {
   VideoDecoder* decoder = Decoder(mPoster.empty());
   if (!decoder) return;
   // The poster may be smaller than the video.
-  if (mShowsPoster) SetTargetTexture(Texture::Create(FrameFor(*decoder, mShownPixels)));
+  if (mShowsPoster) SetTargetTexture(TextureFor(*decoder, mShownPixels));
   DropVideoOnError([&] {
     const bool changed = decoder->AdvanceTo(mTime);
-    if (std::exchange(mTextureIsNew, false) || changed) decoder->CopyTo(mTexture->ReplaceWithOpaquePixels());
+    if (std::exchange(mTextureIsNew, false) || changed) {
+      const glm::ivec2 size(mTexture->size());
+      mTexture->ReplaceWithOpaquePixels(decoder->Convert(size.x, size.y));
+    }
   });
 }
 

@@ -129,13 +129,7 @@ void Renderer::PrepareForPlainColours() {
 }
 
 Bitmap Renderer::Snapshot(const Camera& camera, int width, int height) {
-  const auto target = sdl::CreateTexture(width, height, SDL_TEXTUREACCESS_TARGET);
-  const sdl::TargetScope scope(target.get());
-  Draw(camera, Vec2(0), Vec2(width, height));
-  Bitmap picture(width, height);
-  SDL_RenderReadPixels(sdl::Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
-                       picture.pitch());
-  return picture;
+  return sdl::ReadBack(width, height, [&] { Draw(camera, Vec2(0), Vec2(width, height)); });
 }
 
 void Renderer::Draw(const Camera& camera, Vec2 corner, Vec2 size) {

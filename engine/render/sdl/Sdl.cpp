@@ -35,4 +35,13 @@ Handle<SDL_Texture> CreateTexture(int width, int height, SDL_TextureAccess acces
   return texture;
 }
 
+Bitmap ReadBack(int width, int height, const std::function<void()>& draw) {
+  const Handle<SDL_Texture> target = CreateTexture(width, height, SDL_TEXTUREACCESS_TARGET);
+  const TargetScope scope(target.get());
+  draw();
+  Bitmap picture(width, height);
+  SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.pitch());
+  return picture;
+}
+
 }  // namespace jv::sdl

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,9 @@ class TargetScope {
  private:
   SDL_Texture* mPrevious;
 };
+
+// What `draw` draws into a texture of this size, read back.
+Bitmap ReadBack(int width, int height, const std::function<void()>& draw);
 
 // A Gaussian blur of an opaque texture, with the deviation in its pixels. The result may be smaller than the
 // source.

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <future>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -98,6 +99,14 @@ struct Texture::OnGpu {
     if (!isStale() && decoded) FreeLater::Aside(std::move(decoded));
   }
 
+  // Pixels that went to the GPU alone, which are opaque, so that drawing them leaves them as they are.
+  Bitmap ReadBack() const {
+    int width = 0, height = 0;
+    SDL_QueryTexture(sharp.get(), nullptr, nullptr, &width, &height);
+    return sdl::ReadBack(width, height,
+                         [&] { SDL_RenderCopy(sdl::Renderer(), sharp.get(), nullptr, nullptr); });
+  }
+
   // A file's texture is due from its loading until its decoding begins, when it is next in line or drawn.
   bool due = false;
   std::future<sdl::Handle<SDL_Surface>> decoding;
@@ -167,7 +176,7 @@ void Texture::SendWhenCreated(const std::shared_ptr<Texture>& texture) {
 
 Bitmap Texture::ReadPixels() const {
   if (!mFile.empty()) return Bitmap::Load(mFile);
-  if (mAlpha.alpha.empty()) return mPixels;
+  if (mAlpha.alpha.empty()) return mPixels.pixels.empty() && mOnGpu->sharp ? mOnGpu->ReadBack() : mPixels;
   Bitmap white(mAlpha.width, mAlpha.height);
   white.pixels = mAlpha.ToPixels(0, mAlpha.height);
   return white;
@@ -198,10 +207,24 @@ void Texture::UploadSome(int mostPixels) const {
   gpu.Upload(*sdl::View(mPixels), mostPixels / std::max(1, mPixels.width) + 1);
 }
 
-Bitmap& Texture::ReplaceWithOpaquePixels() {
-  Bitmap& pixels = EditPixels();
+void Texture::ReplaceWithOpaquePixels(PixelRows pixels) {
+  const glm::ivec2 size(mSize);
+  OnGpu& gpu = *mOnGpu;
+  // In a window the GPU's copy is made with the texture. The pixels are sent from the caller's memory, such
+  // as a video decoder's, since a copy of ours would be a third of each frame, beside the caller's and the
+  // GPU's.
+  if (gpu.sharp) {
+    if (!mPixels.pixels.empty()) FreeLater::Aside(std::exchange(mPixels, {}));
+    gpu.firstStaleRow = 0;
+    gpu.endOfStaleRows = size.y;
+    gpu.Send(pixels.pixels, pixels.pitch, size.x, size.y);
+  } else {
+    Bitmap& copy = EditPixels();
+    for (int row = 0; row < size.y; ++row)
+      std::memcpy(&copy.At(0, row), pixels.pixels + static_cast<std::ptrdiff_t>(row) * pixels.pitch,
+                  copy.pitch());
+  }
   mOpaque = true;
-  return pixels;
 }
 
 void* Texture::Prepare(float blur) const {

@@ -3,14 +3,11 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-#include "engine/render/Bitmap.h"
 
 namespace jv {
 namespace {
@@ -61,20 +58,20 @@ class FfmpegDecoder : public VideoDecoder {
     return changed;
   }
 
-  void CopyTo(Bitmap& bitmap) override {
-    mScaler.reset(sws_getCachedContext(
-        mScaler.release(), mCurrent->width, mCurrent->height, static_cast<AVPixelFormat>(mCurrent->format),
-        bitmap.width, bitmap.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+  PixelRows Convert(int width, int height) override {
+    mScaler.reset(sws_getCachedContext(mScaler.release(), mCurrent->width, mCurrent->height,
+                                       static_cast<AVPixelFormat>(mCurrent->format), width, height,
+                                       AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!mScaler) Fail("its frames cannot be converted");
     constexpr int kUnchanged = 1 << 16;
     const int* colours = sws_getCoefficients(mCurrent->colorspace);
     sws_setColorspaceDetails(mScaler.get(), colours, mCurrent->color_range == AVCOL_RANGE_JPEG, colours, 1, 0,
                              kUnchanged, kUnchanged);
-    // The scaler writes whole vectors, past the end of a row, so it gets padded rows of its own.
-    if (mPadded->width != bitmap.width || mPadded->height != bitmap.height) av_frame_unref(mPadded.get());
+    // The scaler writes whole vectors, past the end of a row, so it gets padded rows of its own, which are
+    // handed out as they are: a copy would be one more frame in memory.
+    if (mPadded->width != width || mPadded->height != height) av_frame_unref(mPadded.get());
     Check(sws_scale_frame(mScaler.get(), mPadded.get(), mCurrent.get()));
-    av_image_copy_plane(reinterpret_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.pitch(),
-                        mPadded->data[0], mPadded->linesize[0], bitmap.pitch(), bitmap.height);
+    return {mPadded->data[0], mPadded->linesize[0]};
   }
 
  private:

@@ -13,6 +13,7 @@
 #include "engine/assets/PackagedAssets.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "tests/support/EngineTest.h"
@@ -59,6 +60,17 @@ TEST_F(VideoPlayerTest, AClipPlaysUprightAndInTimeAndStaysOnItsLastPicture) {
   RunFor(0.6);
   EXPECT_FALSE(player.isPlaying());
   EXPECT_EQ(ColourAt(), "b");
+}
+
+// There the texture keeps no copy of a frame, so that what reads its pixels reads the GPU's.
+TEST_F(VideoPlayerTest, InAWindowAClipPlaysAsWithout) {
+  Renderer::OpenOffscreen();
+  player.Play();
+  EXPECT_EQ(ColourAt(), "r");
+  EXPECT_EQ(ColourAt(0.99f, 0.99f), "rgb");
+  RunFor(0.52);
+  EXPECT_EQ(ColourAt(), "b");
+  EXPECT_EQ(player.texture()->ReadPixels().width, 50);
 }
 
 TEST_F(VideoPlayerTest, AClipShowsItsPosterUntilItsDecoderHasOpenedAfterAFrame) {
