@@ -9,9 +9,9 @@ namespace jv {
 std::shared_ptr<AudioClip> AudioClip::LoadResource(const std::string& path) {
   const std::string file = path + ".ogg";
   auto clip = std::make_shared<AudioClip>();
-  clip->mBytes = PackagedAssets::Read(file);
+  clip->mFile = PackagedAssets::PathOf(file);
   try {
-    clip->mLength = VorbisDecoder(clip->mBytes).length();
+    clip->mLength = VorbisDecoder(clip->mFile).length();
   } catch (const std::runtime_error& error) {
     throw AssetError(file + ": " + error.what());
   }

@@ -23,7 +23,7 @@ int SourceValue(ALuint source, ALenum name) {
 
 Voice::Voice(std::shared_ptr<const AudioClip> clip)
     : mClip(std::move(clip)),
-      mDecoder(mClip->bytes()),
+      mDecoder(mClip->file()),
       mChunk(kChunkFrames * static_cast<std::size_t>(mDecoder.channels())) {
   alGenSources(1, &mSource);
   alGenBuffers(kChunkCount, mBuffers.data());

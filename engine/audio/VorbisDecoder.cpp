@@ -4,45 +4,23 @@
 #include <vorbis/vorbisfile.h>
 
 #include <bit>
-#include <cstdio>
 #include <stdexcept>
 
 namespace jv {
 
-// The open stream, and the callbacks through which libvorbisfile reads its bytes.
+// The open stream, read through the C library's buffered file.
 struct VorbisDecoder::File {
-  explicit File(std::string_view content) : bytes(content) {
-    if (ov_open_callbacks(this, &stream, nullptr, 0, {&Read, &Seek, nullptr, &Tell}) != 0) {
-      throw std::runtime_error("it is not Ogg Vorbis; encode it again");
+  explicit File(const std::string& path) {
+    if (const int result = ov_fopen(path.c_str(), &stream); result != 0) {
+      throw std::runtime_error(result == -1 ? "it cannot be read" : "it is not Ogg Vorbis; encode it again");
     }
   }
   ~File() { ov_clear(&stream); }
 
-  static std::size_t Read(void* into, std::size_t size, std::size_t count, void* self) {
-    File& file = *static_cast<File*>(self);
-    const std::size_t copied = file.bytes.copy(static_cast<char*>(into), size * count, file.position);
-    file.position += copied;
-    return copied / size;
-  }
-
-  static int Seek(void* self, ogg_int64_t offset, int origin) {
-    File& file = *static_cast<File*>(self);
-    const ogg_int64_t size = std::ssize(file.bytes);
-    if (origin == SEEK_CUR) offset += Tell(self);
-    if (origin == SEEK_END) offset += size;
-    if (offset < 0 || offset > size) return -1;
-    file.position = static_cast<std::size_t>(offset);
-    return 0;
-  }
-
-  static long Tell(void* self) { return static_cast<long>(static_cast<File*>(self)->position); }
-
-  std::string_view bytes;
-  std::size_t position = 0;
   OggVorbis_File stream{};
 };
 
-VorbisDecoder::VorbisDecoder(std::string_view bytes) : mFile(std::make_unique<File>(bytes)) {
+VorbisDecoder::VorbisDecoder(const std::string& file) : mFile(std::make_unique<File>(file)) {
   const vorbis_info& info = *ov_info(&mFile->stream, -1);
   mChannels = info.channels;
   mSampleRate = static_cast<int>(info.rate);

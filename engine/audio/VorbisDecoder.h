@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string_view>
+#include <string>
 
 namespace jv {
 
-// Decodes mono or stereo Ogg Vorbis from memory, piece by piece, into interleaved 16-bit samples.
+// Decodes mono or stereo Ogg Vorbis from a file, piece by piece, into interleaved 16-bit samples.
 class VorbisDecoder {
  public:
-  // `bytes` must outlive the decoder. Throws when they are not such a sound.
-  explicit VorbisDecoder(std::string_view bytes);
+  // Throws when the file cannot be read or is not such a sound.
+  explicit VorbisDecoder(const std::string& file);
   ~VorbisDecoder();
 
   int channels() const { return mChannels; }
