@@ -23,6 +23,9 @@ class Texture {
   static std::shared_ptr<Texture> Create(int width, int height) { return Create(Bitmap(width, height)); }
   // The same for a white texture, of which only the opacity is kept and changed.
   static std::shared_ptr<Texture> Create(AlphaBitmap alpha);
+  // A texture whose pixels will all come at once from ReplaceWithOpaquePixels, as a video's frames do. It
+  // holds no pixels of its own until then, rather than a blank frame that the first would replace.
+  static std::shared_ptr<Texture> CreateForFrames(int width, int height);
 
   Texture();
   ~Texture();

@@ -41,7 +41,7 @@ glm::ivec2 FrameSize(const VideoDecoder& decoder, Vec2 shown) {
 
 std::shared_ptr<Texture> TextureFor(const VideoDecoder& decoder, Vec2 shown) {
   const glm::ivec2 size = FrameSize(decoder, shown);
-  return Texture::Create(size.x, size.y);
+  return Texture::CreateForFrames(size.x, size.y);
 }
 
 // The threads that open decoders, each until it has ended.

@@ -157,6 +157,17 @@ std::shared_ptr<Texture> Texture::Create(Bitmap pixels) {
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::CreateForFrames(int width, int height) {
+  auto texture = std::make_shared<Texture>();
+  texture->mSize = Vec2(width, height);
+  if (sdl::HasRenderer()) {
+    OnGpu& gpu = *texture->mOnGpu;
+    Faults::Guard(nullptr, [&] { gpu.Allocate(width, height); });
+    gpu.endOfStaleRows = 0;
+  }
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::Create(AlphaBitmap alpha) {
   auto texture = std::make_shared<Texture>();
   texture->mSize = Vec2(alpha.width, alpha.height);
@@ -204,6 +215,8 @@ void Texture::UploadSome(int mostPixels) const {
   OnGpu& gpu = *mOnGpu;
   if (gpu.decoded) return gpu.Upload(*gpu.decoded, mostPixels / gpu.decoded->w + 1);
   if (!mAlpha.alpha.empty()) return gpu.Upload(mAlpha, mostPixels / mAlpha.width + 1);
+  // A texture for frames that has had none yet.
+  if (mPixels.pixels.empty()) return void(gpu.firstStaleRow = gpu.endOfStaleRows);
   gpu.Upload(*sdl::View(mPixels), mostPixels / std::max(1, mPixels.width) + 1);
 }
 
@@ -219,6 +232,7 @@ void Texture::ReplaceWithOpaquePixels(PixelRows pixels) {
     gpu.endOfStaleRows = size.y;
     gpu.Send(pixels.pixels, pixels.pitch, size.x, size.y);
   } else {
+    if (mPixels.pixels.empty()) mPixels = Bitmap(size.x, size.y);
     Bitmap& copy = EditPixels();
     for (int row = 0; row < size.y; ++row)
       std::memcpy(&copy.At(0, row), pixels.pixels + static_cast<std::ptrdiff_t>(row) * pixels.pitch,
