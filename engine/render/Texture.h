@@ -45,6 +45,10 @@ class Texture {
   Bitmap& EditRows(int first, int count);
   // For a texture created white: its opacity, of which these rows are about to be changed.
   AlphaBitmap& EditAlphaRows(int first, int count);
+  // For a texture created white: makes it taller, keeping its rows and adding clear ones below them. The
+  // GPU's copy is made anew at that size, with the rows that it had sent again when it is next drawn; a row
+  // added reaches the GPU once it is edited, so that growing sends no more than was there.
+  void GrowAlpha(int height);
   // For a created texture: replaces all its pixels with these opaque ones, as a video's frame does. In a
   // window they go straight to the GPU and the texture keeps no copy of them, so that it can no longer be
   // edited.

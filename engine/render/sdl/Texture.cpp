@@ -73,6 +73,15 @@ struct Texture::OnGpu {
 
   bool isStale() const { return firstStaleRow < endOfStaleRows; }
 
+  // Destroying a copy on the GPU takes as long as freeing a large image.
+  void Release() {
+    for (sdl::Handle<SDL_Texture>* copy : {&sharp, &blurred}) {
+      int width = 0, height = 0;
+      if (!*copy || SDL_QueryTexture(copy->get(), nullptr, nullptr, &width, &height) != 0) continue;
+      FreeLater::OnMainThread(std::move(*copy), static_cast<std::size_t>(width) * height * sizeof(Pixel));
+    }
+  }
+
   void Upload(const SDL_Surface& source, int mostRows) {
     const int count = std::min(mostRows, endOfStaleRows - firstStaleRow);
     Send(static_cast<const char*>(source.pixels) + firstStaleRow * source.pitch, source.pitch, source.w,
@@ -122,13 +131,9 @@ Texture::Texture() : mOnGpu(std::make_unique<OnGpu>()) {}
 
 Texture::~Texture() {
   if (!sdl::HasRenderer()) return;
-  // Freeing a large image takes a millisecond, and destroying its copy on the GPU as long.
+  // Freeing a large image takes a millisecond.
   if (mPixels.pixels.size() >= kUploadBudgetPixels) FreeLater::Aside(std::move(mPixels));
-  for (sdl::Handle<SDL_Texture>* copy : {&mOnGpu->sharp, &mOnGpu->blurred}) {
-    int width = 0, height = 0;
-    if (!*copy || SDL_QueryTexture(copy->get(), nullptr, nullptr, &width, &height) != 0) continue;
-    FreeLater::OnMainThread(std::move(*copy), static_cast<std::size_t>(width) * height * sizeof(Pixel));
-  }
+  mOnGpu->Release();
 }
 
 std::shared_ptr<Texture> Texture::LoadResource(const std::string& path) {
@@ -209,6 +214,18 @@ Bitmap& Texture::EditRows(int first, int count) {
 AlphaBitmap& Texture::EditAlphaRows(int first, int count) {
   MarkStale(first, count);
   return mAlpha;
+}
+
+void Texture::GrowAlpha(int height) {
+  const int rows = mAlpha.height;
+  mAlpha.alpha.resize(static_cast<std::size_t>(mAlpha.width) * height);
+  mAlpha.height = height;
+  mSize.y = static_cast<float>(height);
+  OnGpu& gpu = *mOnGpu;
+  if (!gpu.sharp) return;
+  gpu.Release();
+  Faults::Guard(nullptr, [&] { gpu.Allocate(mAlpha.width, height); });
+  gpu.endOfStaleRows = rows;
 }
 
 void Texture::UploadSome(int mostPixels) const {

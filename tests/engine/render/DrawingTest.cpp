@@ -209,6 +209,15 @@ TEST_F(DrawingTest, AWhiteTextureOfOpacityAloneShowsEveryRowAndFollowsItsEdits) 
   EXPECT_EQ(PixelAt(shot, 0, 30), kBlackPixel);
   EXPECT_EQ(PixelAt(shot, -50, -95), kWhitePixel);
   EXPECT_EQ(image.texture->ReadPixels().At(10, 500), (Pixel{255, 255, 255, 128}));
+
+  // Twice as tall, it keeps its rows in its upper half, and shows a row added once it is edited.
+  image.texture->GrowAlpha(2000);
+  std::fill_n(image.texture->EditAlphaRows(1900, 100).alpha.begin() + 300 * 1900, 300 * 100, 255);
+  shot = Shot();
+  EXPECT_NEAR(PixelAt(shot, 0, 50)[0], 128, 2);
+  EXPECT_EQ(PixelAt(shot, 50, 5), kWhitePixel);
+  EXPECT_EQ(PixelAt(shot, 50, -97), kWhitePixel);
+  EXPECT_EQ(image.texture->ReadPixels().At(10, 1500), (Pixel{255, 255, 255, 0}));
 }
 
 TEST_F(DrawingTest, EachScreenReadsTheSmallestLevelThatItMagnifiesByATenthAtMost) {
