@@ -87,7 +87,7 @@ void View::Draw(DrawList& list) const {
   };
   const int glyphGeneration = GlyphAtlas::generation();
   draw();
-  // The atlas ran full and began anew, under the texts that were already in the list.
+  // The glyph atlas grew or began anew, under the texts that were already in the list.
   if (GlyphAtlas::generation() != glyphGeneration) draw();
 }
 

@@ -13,58 +13,74 @@ namespace jv {
 namespace {
 
 constexpr int kMargin = 1;
+// The village's texts fill 22 rows on a screen 530 pixels wide and 42 on one 1080 wide; each panel's then
+// make the page grow, to 256 and 512 rows with all of them.
+constexpr int kFirstRows = 64;
 
 int sGeneration = 0;
 
 int SideForScreen() { return Screen::width() > 800 ? 2048 : 1024; }
 
-// Fills the texture in rows.
+// Fills the texture in rows, as tall as they need up to a square, and begins anew when that is full.
 class Page {
  public:
+  // Its texture coordinates in texels, which stay right as the page grows.
   GlyphAtlas::Glyph Add(const GlyphImage& image) {
     const int width = image.width + 2 * kMargin;
     const int height = image.height + 2 * kMargin;
-    if (image.coverage.empty() || std::max(width, height) > mSide) return {};
-    if (mX + width > mSide) StartRow(mY + mRowHeight);
-    if (mY + height > mSide) BeginAnew();
+    if (image.coverage.empty() || std::max(width, height) > side) return {};
+    if (mX + width > side) StartRow(mY + mRowHeight);
+    if (mY + height > side) BeginAnew();
+    if (mY + height > rows()) Grow(mY + height);
 
-    AlphaBitmap& alpha = texture->EditAlphaRows(mY, height);
+    // With the row below, which filtering reaches at the glyph's lower edge: a row that the page has grown by
+    // reaches the GPU only once it is edited.
+    AlphaBitmap& alpha = texture->EditAlphaRows(mY, std::min(height + 1, rows() - mY));
     for (int y = 0; y < image.height; ++y) {
       for (int x = 0; x < image.width; ++x) {
         alpha.At(mX + kMargin + x, mY + kMargin + y) = image.coverage[y * image.width + x];
       }
     }
     const Vec2 lowerLeft(image.left - kMargin, image.top + kMargin - height);
-    const GlyphAtlas::Glyph glyph{
-        {lowerLeft, lowerLeft + Vec2(width, height)},
-        {Vec2(mX, mY + height) / texture->size(), Vec2(mX + width, mY) / texture->size()}};
+    const GlyphAtlas::Glyph glyph{{lowerLeft, lowerLeft + Vec2(width, height)},
+                                  {Vec2(mX, mY + height), Vec2(mX + width, mY)}};
     mX += width;
     mRowHeight = std::max(mRowHeight, height);
     return glyph;
   }
 
  private:
+  int rows() const { return static_cast<int>(texture->size().y); }
+
   void StartRow(int y) {
     mY = y;
     mX = mRowHeight = 0;
   }
 
+  // Twice as tall, or more if need be. The glyphs keep their texels, but their texture coordinates change.
+  void Grow(int needed) {
+    int grown = rows();
+    while (grown < needed) grown *= 2;
+    texture->GrowAlpha(std::min(grown, side));
+    ++sGeneration;
+  }
+
   void BeginAnew() {
-    std::vector<std::uint8_t>& alpha = texture->EditAlphaRows(0, mSide).alpha;
+    std::vector<std::uint8_t>& alpha = texture->EditAlphaRows(0, rows()).alpha;
     std::fill(alpha.begin(), alpha.end(), 0);
     glyphs.clear();
     StartRow(0);
     ++sGeneration;
   }
 
-  int mSide = SideForScreen();
   int mX = 0;
   int mY = 0;
   int mRowHeight = 0;
 
  public:
+  const int side = SideForScreen();
   // White, so that filtering at a glyph's edge does not darken it, and kept as its opacity alone.
-  std::shared_ptr<Texture> texture = Texture::Create(AlphaBitmap(mSide, mSide));
+  std::shared_ptr<Texture> texture = Texture::Create(AlphaBitmap(side, std::min(kFirstRows, side)));
   std::map<GlyphAtlas::Key, GlyphAtlas::Glyph> glyphs;
 };
 
@@ -73,11 +89,15 @@ class Page {
 GlyphAtlas::Glyph GlyphAtlas::Get(const Key& key) {
   Page& page = Immortal<Page>();
   // Rasterising a glyph takes time and memory by the square of its size, however little of it would fit.
-  if (std::isnan(key.pixelSize) || key.pixelSize > page.texture->size().y) return {};
-  if (const auto found = page.glyphs.find(key); found != page.glyphs.end()) return found->second;
-  const Glyph glyph =
-      page.Add(Font::Get(key.bold).Render(key.character, key.pixelSize, key.shift, key.outline));
-  return page.glyphs[key] = glyph;
+  if (std::isnan(key.pixelSize) || key.pixelSize > static_cast<float>(page.side)) return {};
+  auto found = page.glyphs.find(key);
+  if (found == page.glyphs.end()) {
+    const Glyph glyph =
+        page.Add(Font::Get(key.bold).Render(key.character, key.pixelSize, key.shift, key.outline));
+    found = page.glyphs.emplace(key, glyph).first;
+  }
+  const Vec2 size = page.texture->size();
+  return {found->second.box, {found->second.uv.min / size, found->second.uv.max / size}};
 }
 
 const Texture& GlyphAtlas::texture() { return *Immortal<Page>().texture; }

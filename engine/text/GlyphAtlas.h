@@ -8,7 +8,8 @@ namespace jv {
 
 class Texture;
 
-// The glyphs in use, rasterised at the size at which the screen shows them. When it is full it begins anew.
+// The glyphs in use, rasterised at the size at which the screen shows them, in a texture that grows taller as
+// they come, up to a square. When that is full it begins anew.
 class GlyphAtlas {
  public:
   struct Key {
@@ -31,7 +32,7 @@ class GlyphAtlas {
   // An empty one at a size that is larger than the atlas.
   static Glyph Get(const Key& key);
   static const Texture& texture();
-  // Changes when the atlas begins anew, which makes every Glyph from before wrong.
+  // Changes when the atlas grows or begins anew, which makes every Glyph from before wrong.
   static int generation();
 };
 

@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/Texture.h"
@@ -142,16 +145,28 @@ TEST_F(TextTest, ASizeBeyondTheGlyphAtlasIsNotRasterised) {
   EXPECT_TRUE(GlyphAtlas::Get({.character = U'.', .pixelSize = 3000}).box.empty());
 }
 
-TEST_F(TextTest, StaysRightWhenTheGlyphAtlasRunsFull) {
+TEST_F(TextTest, StaysRightAsTheGlyphAtlasGrowsAndRunsFull) {
+  const auto rows = [] { return static_cast<int>(GlyphAtlas::texture().size().y); };
   Put(R"({"components": {"Text": {"size": 40, "text": "Jade 玉"}}})");
   const Bitmap before = Shot();
-  // Just beyond the top of the screen, and close enough to it to be laid out.
+  // Just beyond the top of the screen, and close enough to it to be laid out, glyphs ever larger make the
+  // atlas grow, in the middle of a frame that has drawn the first text, until it is square and begins anew.
   auto& offScreen =
       Put(R"({"position": [0, 300], "components": {"Text": {"text": "稻米"}}})").RequireComponent<Text>();
-  for (int size = 200; GlyphAtlas::generation() == 0; ++size) {
+  std::vector<int> heights{rows()};
+  for (int size = 100;; size += 5) {
+    const int generation = GlyphAtlas::generation();
     offScreen.SetFontSize(size);
-    ASSERT_EQ(Shot().pixels, before.pixels);
+    ASSERT_EQ(Shot().pixels, before.pixels) << size;
+    if (rows() != heights.back()) {
+      heights.push_back(rows());
+    } else if (GlyphAtlas::generation() != generation) {
+      break;
+    }
   }
+  EXPECT_GE(heights.size(), 3);
+  EXPECT_TRUE(std::ranges::is_sorted(heights)) << heights.front();
+  EXPECT_EQ(heights.back(), GlyphAtlas::texture().size().x);
 }
 
 }  // namespace
