@@ -16,6 +16,8 @@ LEVELS = {".half": 2, ".third": 3}
 GRID = 6
 # The widest texture that every GPU takes, on the grid.
 PAGE_WIDTH = 4096 // GRID * GRID
+# The steps between the page widths that the packing tries.
+WIDTH_STEP = 8 * GRID
 # Pixels round each sprite that repeat its edge, so that the GPU's bilinear filter reads nothing else at any level. The
 # widest reach is at a third: the pixel just beyond a sprite's edge, which it reads there, is shrunk from the full
 # level's pixels up to 5 beyond the edge.
@@ -67,41 +69,88 @@ def trim(image):
     return image.crop((left, top, right, bottom)), fractions
 
 
+def skyline(sizes, width, height):
+    """Places boxes of the given sizes, in their order, on pages of at most width by height, each where its top lies
+    lowest on the outline of what the page holds, then leftmost; a box that no longer fits goes to the next page. Gives
+    each box's page and corner, and each page's size, cut to what it holds. Sides on the grid keep corners on it."""
+    corners, sizes_of_pages, waiting = [None] * len(sizes), [], list(range(len(sizes)))
+    while waiting:
+        # The height that the page is filled to, as runs [x, y] that each reach the next one's x, the last the width.
+        outline, missed, right, bottom = [[0, 0]], [], 0, 0
+        for index in waiting:
+            box_width, box_height = sizes[index]
+            best = None
+            for first, (x, _) in enumerate(outline):
+                if x + box_width > width:
+                    break
+                last = first
+                while last + 1 < len(outline) and outline[last + 1][0] < x + box_width:
+                    last += 1
+                top = max(y for _, y in outline[first : last + 1]) + box_height
+                if top <= height and (best is None or (top, x) < best[:2]):
+                    best = (top, x, first, last)
+            if best is None:
+                missed.append(index)
+                continue
+            top, x, first, last = best
+            runs = [[x, top]]
+            if x + box_width < width and (last + 1 == len(outline) or outline[last + 1][0] > x + box_width):
+                runs.append([x + box_width, outline[last][1]])
+            outline[first : last + 1] = runs
+            outline = [run for number, run in enumerate(outline) if not number or run[1] != outline[number - 1][1]]
+            corners[index] = (len(sizes_of_pages), (x, top - box_height))
+            right, bottom = max(right, x + box_width), max(bottom, top)
+        sizes_of_pages.append((right, bottom))
+        waiting = missed
+    return corners, sizes_of_pages
+
+
+# The orders that the packing tries, of which it keeps the one that takes the fewest pages, then the fewest pixels.
+ORDERS = (lambda size: (-size[1], -size[0]), lambda size: (-size[0], -size[1]), lambda size: -size[0] * size[1])
+
+
+def arrange(sizes, page_height):
+    """The corners and pages of skyline() for the order and page width, on the grid up to the widest page, that take
+    the fewest pages, then the fewest pixels: a wide page of few sprites is cut to them, and a page of many is as
+    wide as what holds them best."""
+    if not sizes:
+        return [], []
+    widest = max(width for width, _ in sizes)
+    best = None
+    for order in ORDERS:
+        indices = sorted(range(len(sizes)), key=lambda index: order(sizes[index]))
+        for width in range(PAGE_WIDTH, widest - 1, -WIDTH_STEP):
+            corners, pages = skyline([sizes[index] for index in indices], width, page_height)
+            cost = (len(pages), sum(right * bottom for right, bottom in pages))
+            if best is None or cost < best[0]:
+                best = (cost, {index: corner for index, corner in zip(indices, corners)}, pages)
+    return [best[1][index] for index in range(len(sizes))], best[2]
+
+
 def pack(images, page_height, trimmed):
-    """Shelves the images, tallest first, those named in `trimmed` without their clear margins. Gives the pages, each
-    with the spots of its sprites as boxes of pixels, and each image's page, texture coordinates and the part of it
-    that is kept."""
+    """Packs the images, those named in `trimmed` without their clear margins, each in a spot with its margins. Gives
+    the pages, each with the spots of its sprites as boxes of pixels, and each image's page, texture coordinates and the
+    part of it that is kept."""
     images = {name: bleed(image) for name, image in images.items()}
     kept = {name: [0, 0, 1, 1] for name in images}
     for name in trimmed:
         images[name], kept[name] = trim(images[name])
-    # A page is as wide as its widest shelf: a page of few sprites fills one shelf, seldom all of it.
-    spots, heights, widths = {}, [], []
-    x, y = PAGE_WIDTH, page_height
-    for name, image in sorted(images.items(), key=lambda item: -item[1].height):
-        width, height = (on_grid(side + 2 * MARGIN) for side in image.size)
+    names = sorted(images)
+    sizes = [tuple(on_grid(side + 2 * MARGIN) for side in images[name].size) for name in names]
+    for name, (width, height) in zip(names, sizes):
         if width > PAGE_WIDTH or height > page_height:
             raise ArtError(f"the sprite {name} is larger than an atlas page; move it to art/pictures")
-        if x + width > PAGE_WIDTH:
-            x, y = 0, heights[-1] if heights else page_height
-        if y + height > page_height:
-            x, y = 0, 0
-            heights.append(0)
-            widths.append(0)
-        spots[name] = (len(heights) - 1, (x, y, x + width, y + height))
-        heights[-1] = max(heights[-1], y + height)
-        x += width
-        widths[-1] = max(widths[-1], x)
+    corners, sizes_of_pages = arrange(sizes, page_height)
 
-    pages = [(Image.new("RGBA", size), []) for size in zip(widths, heights)]
+    pages = [(Image.new("RGBA", size), []) for size in sizes_of_pages]
     places = {}
-    for name, (number, box) in spots.items():
+    for name, (width, height), (number, (x, y)) in zip(names, sizes, corners):
         image, (page, boxes) = images[name], pages[number]
-        page.paste(with_margin(image), box[:2])
-        boxes.append(box)
-        left, top = box[0] + MARGIN, box[1] + MARGIN
-        corners = [left / page.width, top / page.height, (left + image.width) / page.width, (top + image.height) / page.height]
-        places[name] = {"page": number, "uv": corners, "kept": kept[name]}
+        page.paste(with_margin(image), (x, y))
+        boxes.append((x, y, x + width, y + height))
+        left, top = x + MARGIN, y + MARGIN
+        uv = [left / page.width, top / page.height, (left + image.width) / page.width, (top + image.height) / page.height]
+        places[name] = {"page": number, "uv": uv, "kept": kept[name]}
     return pages, places
 
 
