@@ -129,7 +129,7 @@ VideoDecoder* VideoPlayer::Decoder(bool wait) {
 }
 
 void VideoPlayer::SetClip(const std::string& clip) {
-  DropVideoOnError([&] { SetFile(PackagedAssets::PathOf(clip + ".mp4")); });
+  DropVideoOnError([&] { SetFile(PackagedAssets::PathForScreen(clip, ".mp4")); });
   const std::string poster = PosterOf(clip);
   if (mLength > 0 && PackagedAssets::Exists(poster)) mPoster = PackagedAssets::PathOf(poster);
 }

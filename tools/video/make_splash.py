@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Animates splash.svg into assets/video/splash.mp4, and writes its first frame beside it as splash.jpg, the
+"""Animates splash.svg into assets/video/splash.mp4, and into splash.half.mp4 at three quarters of its size for
+the screens that read the half level of textures, and writes its first frame beside them as splash.jpg, the
 poster that the game shows while the video's decoder opens. Needs rsvg-convert, ffmpeg and the font LXGW WenKai.
 
     tools/video/make_splash.py
@@ -21,7 +22,9 @@ VIDEO = HERE.parents[1] / "assets" / "video" / "splash.mp4"
 POSTER = VIDEO.with_suffix(".jpg")
 SECONDS = 2.2
 FRAME_RATE = 30
-SCALE = 1
+# The drawing has a pixel for each canvas unit; the half level of every asset has 0.75. A frame of that level
+# holds a little over half the pixels, and so does its decoder, in the frames that it keeps.
+SCALES = {VIDEO: 1, VIDEO.with_suffix(".half.mp4"): 0.75}
 
 
 def progress(time, start, end):
@@ -66,25 +69,27 @@ def poses(time):
     }
 
 
-def frame(text, time):
+def frame(text, time, scale):
     for group, attributes in poses(time).items():
         opening = f'<g id="{group}"'
         if opening not in text:
             raise ArtError(f"{DRAWING}: no group has the id {group}")
         text = text.replace(opening, f"{opening} {attributes}")
-    return render(DRAWING, text, SCALE)
+    return render(DRAWING, text, scale)
 
 
 def main():
     text = with_parts(DRAWING)
-    frames = [frame(text, i / FRAME_RATE) for i in range(round(SECONDS * FRAME_RATE))]
-    poster = ["ffmpeg", "-y", "-loglevel", "error", "-i", "-", "-vf", "scale=iw/2:ih/2", "-q:v", "3", POSTER]
-    subprocess.run(poster, input=frames[0], check=True)
     source = f"-f image2pipe -framerate {FRAME_RATE} -i -"
     # Without B-frames the first frame needs no other decoded.
     encoding = "-c:v libx264 -preset slow -tune animation -bf 0 -refs 1 -crf 24 -pix_fmt yuv420p -movflags +faststart"
     command = f"ffmpeg -y -loglevel error {source} {encoding} -bitexact"
-    subprocess.run([*command.split(), VIDEO], input=b"".join(frames), check=True)
+    for video, scale in SCALES.items():
+        frames = [frame(text, i / FRAME_RATE, scale) for i in range(round(SECONDS * FRAME_RATE))]
+        if scale == 1:
+            poster = ["ffmpeg", "-y", "-loglevel", "error", "-i", "-", "-vf", "scale=iw/2:ih/2", "-q:v", "3", POSTER]
+            subprocess.run(poster, input=frames[0], check=True)
+        subprocess.run([*command.split(), video], input=b"".join(frames), check=True)
 
 
 if __name__ == "__main__":

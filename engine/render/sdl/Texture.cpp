@@ -12,30 +12,10 @@
 #include "engine/core/FreeLater.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Workers.h"
-#include "engine/host/Screen.h"
 #include "engine/render/sdl/Sdl.h"
 
 namespace jv {
 namespace {
-
-// The smaller levels that the build writes each texture at beside the full one, of 1.5 texels for each canvas
-// unit: the ending of the file's name, and its texels for each unit. Smallest first.
-struct Level {
-  const char* ending;
-  float texelsPerUnit;
-};
-constexpr Level kSmallerLevels[] = {{".third.png", 0.5f}, {".half.png", 0.75f}};
-// How far the screen may magnify a level's texels: blurring by a tenth does not show.
-constexpr float kMostMagnified = 10.0f / 9;
-
-// The smallest level that the screen magnifies by a tenth at most. The next larger one would cost the memory
-// and the uploads of more than twice the texels, which would shimmer, since there are no mipmaps. In a window
-// of 9:16, the third serves up to 426 pixels across, the half up to 640, the full one beyond.
-const char* LevelForScreen() {
-  for (const Level& level : kSmallerLevels)
-    if (Screen::pixelsPerUnit() <= level.texelsPerUnit * kMostMagnified) return level.ending;
-  return ".png";
-}
 
 // The upload budget: the GPU takes about this many pixels of a texture a frame, and gives back as many of
 // those no longer used.
@@ -143,7 +123,7 @@ std::shared_ptr<Texture> Texture::LoadResource(const std::string& path) {
   Fields fields(Field(&description, name + ".json"));
   texture->mSize = fields["size"].As<Vec2>();
   fields.Read("opaque", texture->mOpaque);
-  texture->mFile = PackagedAssets::PathOf(name + LevelForScreen());
+  texture->mFile = PackagedAssets::PathForScreen(name, ".png");
   if (sdl::HasRenderer()) {
     texture->mOnGpu->due = true;
     Immortal<Arriving>().push_back(texture);

@@ -12,6 +12,7 @@
 
 #include "engine/assets/PackagedAssets.h"
 #include "engine/core/Random.h"
+#include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -188,6 +189,25 @@ TEST_F(VideoPlayerTest, AFileLoopsIntoATextureOfAnotherSize) {
     RunFor(0.5);
   }
   EXPECT_EQ(ColourAt(0.99f, 0.99f), "rgb");
+}
+
+TEST_F(VideoPlayerTest, AScreenThatTakesTheHalfLevelPlaysAClipsHalfWhereThereIsOne) {
+  const Vec2 shape = Screen::size();
+  // Only the half plays, so that the length says which file was read.
+  WriteAsset("video/leveled.half.mp4", video);
+  WriteAsset("video/leveled.mp4", "not a video");
+  const std::pair<Vec2, bool> cases[] = {{{530, 942}, true}, {{426, 758}, true}, {{1080, 1920}, false}};
+  for (const auto& [screen, half] : cases) {
+    Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    player.SetClip("video/leveled");
+    EXPECT_EQ(player.length() > 0, half) << screen.x;
+  }
+  EXPECT_EQ(Logged("leveled.mp4 cannot be played"), 1);
+  // A clip without a half is read whole on every screen.
+  Screen::SetSize(530, 942);
+  player.SetClip("video/red_then_blue");
+  EXPECT_FLOAT_EQ(player.length(), 1);
+  Screen::SetSize(static_cast<int>(shape.x), static_cast<int>(shape.y));
 }
 
 TEST_F(VideoPlayerTest, WhatIsNoLocalMp4IsLoggedByNameAndLeavesNoVideo) {
