@@ -54,7 +54,8 @@ std::string PackagedAssets::PathOf(const std::string& name) {
 
 std::string PackagedAssets::PathForScreen(const std::string& name, const std::string& extension) {
   for (const Level& level : kSmallerLevels) {
-    const std::string smaller = name + level.infix + extension;
+    std::string smaller = name;
+    smaller.append(level.infix).append(extension);
     if (Screen::pixelsPerUnit() <= level.pixelsPerUnit * kMostMagnified && Exists(smaller))
       return PathOf(smaller);
   }
