@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <map>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/core/Immortal.h"
+#include "engine/core/KeptFreeMemory.h"
 
 namespace jv {
 namespace {
@@ -72,7 +74,12 @@ void* Modules::FindSymbol(const std::string& name, const char* entry) {
 
 HeldModule::HeldModule(const std::string& name) : mName(name), mModule(Open(name)) {}
 
-HeldModule::~HeldModule() { dlclose(mModule); }
+// What the module and its users freed lies in holes of the heap, which the allocator would keep for good: the
+// splash's decoder left a megabyte so. Those pages go back to the system, and the heap keeps its free top.
+HeldModule::~HeldModule() {
+  dlclose(mModule);
+  malloc_trim(kKeptFreeMemory);
+}
 
 void* HeldModule::FindSymbol(const char* entry) const { return Lookup(mModule, mName, entry); }
 

@@ -9,6 +9,7 @@
 
 #include "engine/assets/PackagedAssets.h"
 #include "engine/core/Faults.h"
+#include "engine/core/KeptFreeMemory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/host/Engine.h"
@@ -37,8 +38,6 @@ constexpr float kShareOfDisplay = 0.92f;
 // a free top as the main heap (below), so that with a larger limit the video decoder's tables, made on the
 // thread that opens it, would stay in that thread's arena once the decoder has closed: 5 MiB.
 constexpr int kLargeBlock = 256 * 1024;
-// Comfortably more than the graphics driver frees and takes again in a frame.
-constexpr int kKeptFreeMemory = 16 * 1024 * 1024;
 constexpr const char* kIcon = "textures/icon.png";
 constexpr const char* kSurround = "window/surround";
 
