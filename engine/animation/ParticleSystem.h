@@ -36,6 +36,7 @@ class ParticleSystem : public Graphic {
   // Emits the burst, and begins the steady emission.
   void Play();
   bool isEmitting() const { return mEmitting; }
+  const SpritePtr& sprite() const { return mSprite; }
   // The live particles, to read and to change.
   std::span<Particle> particles() { return mParticles; }
 

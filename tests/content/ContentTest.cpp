@@ -5,7 +5,11 @@
 #include <regex>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/ParticleSystem.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/assets/Fields.h"
 #include "engine/assets/PackagedAssets.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -221,6 +225,7 @@ TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoTextureOfAPanelA
   // The village's textures and skeletons are preloaded; the panels' textures are not, unless the village
   // shows them too.
   std::set<const Texture*> shownByVillage;
+  std::set<std::string> spritesOfVillage;
   for (const std::string& path : preloader->layouts) {
     SCOPED_TRACE(path);
     const bool ofVillage = village.contains(path);
@@ -229,9 +234,15 @@ TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoTextureOfAPanelA
       shownByVillage.insert(texture.get());
       EXPECT_TRUE(pictures.contains(texture.get())) << what;
     };
+    const auto expectSprite = [&](const SpritePtr& sprite, const std::string& what) {
+      if (sprite && ofVillage) spritesOfVillage.insert(sprite->name);
+      expectPicture(sprite ? sprite->texture : nullptr, what);
+    };
     const Node& parent = Read(path);
     for (const Image* image : parent.GetComponentsInChildren<Image>(Search::All))
-      expectPicture(image->sprite() ? image->sprite()->texture : nullptr, image->name());
+      expectSprite(image->sprite(), image->name());
+    for (const ParticleSystem* particles : parent.GetComponentsInChildren<ParticleSystem>(Search::All))
+      expectSprite(particles->sprite(), particles->name());
     for (const RawImage* image : parent.GetComponentsInChildren<RawImage>(Search::All))
       expectPicture(image->texture, image->name());
     for (const MeshRenderer* mesh : parent.GetComponentsInChildren<MeshRenderer>(Search::All))
@@ -241,7 +252,7 @@ TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoTextureOfAPanelA
           << skeleton->name();
       if (!skeleton->data()) continue;
       for (const SkeletonData::Slot& slot : skeleton->data()->slots)
-        expectPicture(slot.sprite ? slot.sprite->texture : nullptr, skeleton->name() + " " + slot.name);
+        expectSprite(slot.sprite, skeleton->name() + " " + slot.name);
     }
     // A hidden stage holds no page; a building shows the stage of its level.
     for (int index = 1; path == "scenes/MainScene" && index <= kBuildingCount; ++index) {
@@ -255,10 +266,23 @@ TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoTextureOfAPanelA
       const int level = GameManager::GetBuildLevel(BuildKeyOf(index));
       if (level == GameManager::kUnbuiltLevel) continue;
       const std::string& look = stages.at(level - 2)->GetComponent<Image>()->sprite()->name;
-      expectPicture(Sprite::Load("Build/" + look)->texture, building->name + " " + look);
+      expectSprite(Sprite::Load("Build/" + look), building->name + " " + look);
     }
   }
   for (const auto& [picture, name] : pictures) EXPECT_TRUE(shownByVillage.contains(picture)) << name;
+  // Nor do the village's pages hold a sprite that only a panel shows, which would stay on the GPU for
+  // nothing: each is the village's, or a button's pressed look of it.
+  std::set<std::string> preloadedNames;
+  for (const auto& [picture, name] : pictures) preloadedNames.insert(name);
+  for (const char* atlas : {"game", "Build"}) {
+    const Json sprites = ReadJsonAsset(fmt::format("textures/UI/{}.atlas.json", atlas));
+    for (const auto& [sprite, place] : sprites.items()) {
+      if (!preloadedNames.contains(fmt::format("UI/{}-{}", atlas, place.at("page").get<int>()))) continue;
+      const bool pressed =
+          sprite.ends_with('1') && spritesOfVillage.contains(sprite.substr(0, sprite.size() - 1));
+      EXPECT_TRUE(spritesOfVillage.contains(sprite) || pressed) << atlas << "/" << sprite;
+    }
+  }
 }
 
 // A literal's kind is told from its form, or from the call that it stands in.

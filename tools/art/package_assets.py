@@ -25,7 +25,10 @@ ATLASES = {"game": 4096, "Build": 4096, "Tech": 900}
 # The groups of an atlas's sprites that are shown together, each of which has pages of its own, after those of the rest,
 # which the village shows, so that a sprite brings only the pages of what is shown with it. A drawing belongs to the
 # first group with a pattern that its path inside the atlas's folder, without ".svg", matches.
-# - "game": what one screen alone shows: the labour panel, the popups, the story.
+# - "game": what one screen alone shows: the labour panel, the popups, the story; and the parts of the kit and of the
+#   guide that only the panels and popups show, which one of them brings when it opens, as the village shows none.
+#   The village's kit (the counters, the menu's round button and badges, the pill, the sparkle, with their pressed
+#   looks) and the guide's finger stay with the village.
 # - "Build": the buildings' stages, each stage of every building on pages of its own, as the village shows one stage of
 #   each building and they grow at much the same pace: a complete village holds one such page, a growing one a few.
 #   The building panel's row of a building shows its next stage, mostly on a page that the village holds or on the
@@ -33,7 +36,19 @@ ATLASES = {"game": 4096, "Build": 4096, "Tech": 900}
 #   slid out, waits to come back, and so is there at the effect's first frame. The plots and the hall's petals are the
 #   village's.
 PAGE_GROUPS = {
-    "game": {"labour": ("labour/*",), "panels": ("panels/*",), "story": ("story/*",)},
+    "game": {
+        "labour": ("labour/*",),
+        "panels": ("panels/*",),
+        "story": ("story/*",),
+        "popups": (
+            *(f"kit/{name}" for name in ("button", "button1", "divider", "flourish", "glow", "plaque", "spinner", "tassel")),
+            *(f"kit/{name}*" for name in ("button_close", "button_grey", "button_jade", "button_red", "card", "frame_")),
+            "kit/icon_rice",
+            "kit/icon_tick",
+            "guide/guide_arrow",
+            "guide/guide_elder",
+        ),
+    },
     "Build": {f"stage {stage}": (f"*_{stage}",) for stage in range(1, 6)} | {"panel": ("panel/*", "effect/*")},
 }
 PIXELS_PER_UNIT = 1.5
