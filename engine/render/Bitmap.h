@@ -33,11 +33,19 @@ struct Bitmap {
   std::vector<Pixel> pixels;
 };
 
-// Pixels laid out as a Bitmap's, with `pitch` bytes from the start of one row to the next's, that belong to
-// someone else.
-struct PixelRows {
-  const std::uint8_t* pixels = nullptr;
-  int pitch = 0;
+// A video's frame as video carries it, in planes of a byte a sample that belong to someone else: the
+// brightness (Y) of each pixel, then the two colour differences (U and V) of each square of four, so that a
+// plane of them has half the width and the height, rounded up. A pixel takes a byte and a half, where RGBA
+// takes four.
+struct YuvPlanes {
+  // How the samples map to RGB: the matrices of standard and high definition video, at the limited range
+  // (16 to 235 for Y) that video uses, or standard definition's at the full range, as JPEG images use.
+  enum class Colours { kStandard, kHigh, kStandardFullRange };
+
+  std::array<const std::uint8_t*, 3> planes{};
+  // The bytes from the start of one row to the next's, in each plane.
+  std::array<int, 3> pitches{};
+  Colours colours = Colours::kStandard;
 };
 
 // A white image in memory, of which only the opacity varies, as glyphs' coverage does: a byte a pixel, a

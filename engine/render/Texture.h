@@ -23,8 +23,8 @@ class Texture {
   static std::shared_ptr<Texture> Create(int width, int height) { return Create(Bitmap(width, height)); }
   // The same for a white texture, of which only the opacity is kept and changed.
   static std::shared_ptr<Texture> Create(AlphaBitmap alpha);
-  // A texture whose pixels will all come at once from ReplaceWithOpaquePixels, as a video's frames do. It
-  // holds no pixels of its own until then, rather than a blank frame that the first would replace.
+  // A texture whose pixels will all come at once from ReplaceWithFrame, as a video's frames do. It holds no
+  // pixels of its own until then, rather than a blank frame that the first would replace.
   static std::shared_ptr<Texture> CreateForFrames(int width, int height);
 
   Texture();
@@ -49,10 +49,10 @@ class Texture {
   // GPU's copy is made anew at that size, with the rows that it had sent again when it is next drawn; a row
   // added reaches the GPU once it is edited, so that growing sends no more than was there.
   void GrowAlpha(int height);
-  // For a created texture: replaces all its pixels with these opaque ones, as a video's frame does. In a
-  // window they go straight to the GPU and the texture keeps no copy of them, so that it can no longer be
-  // edited.
-  void ReplaceWithOpaquePixels(PixelRows pixels);
+  // For a texture for frames: replaces all its pixels with this frame of its size. In a window the planes go
+  // straight to the GPU, which converts them to RGB as it draws, and the texture keeps no copy of them.
+  // Without one it keeps them converted to RGBA.
+  void ReplaceWithFrame(const YuvPlanes& frame);
 
  private:
   friend class Renderer;

@@ -15,7 +15,7 @@ class HeldDecoder final : public VideoDecoder {
   int width() const override { return mDecoder->width(); }
   int height() const override { return mDecoder->height(); }
   bool AdvanceTo(double seconds) override { return mDecoder->AdvanceTo(seconds); }
-  PixelRows Convert(int width, int height) override { return mDecoder->Convert(width, height); }
+  YuvPlanes Convert(int width, int height) override { return mDecoder->Convert(width, height); }
 
  private:
   // First, so that it outlives the decoder, whose code it holds.

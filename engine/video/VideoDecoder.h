@@ -26,9 +26,9 @@ class VideoDecoder {
 
   // Decodes up to the frame that is shown at `seconds`. Returns whether the current frame changed.
   virtual bool AdvanceTo(double seconds) = 0;
-  // The current frame, stretched to this size, every pixel opaque: the decoder's own, until its next call.
-  // Needs an AdvanceTo before it.
-  virtual PixelRows Convert(int width, int height) = 0;
+  // The current frame at this size, as planes of Y, U and V: the decoder's own, until its next call. Needs
+  // an AdvanceTo before it.
+  virtual YuvPlanes Convert(int width, int height) = 0;
 };
 
 // What is thrown for a file that cannot be played.

@@ -199,7 +199,7 @@ void VideoPlayer::Draw(DrawList& /*list*/, const DrawState& state) {
     const bool changed = decoder->AdvanceTo(mTime);
     if (std::exchange(mTextureIsNew, false) || changed) {
       const glm::ivec2 size(mTexture->size());
-      mTexture->ReplaceWithOpaquePixels(decoder->Convert(size.x, size.y));
+      mTexture->ReplaceWithFrame(decoder->Convert(size.x, size.y));
     }
   });
 }

@@ -28,9 +28,10 @@ SDL_Renderer* Renderer() {
   return sRenderer;
 }
 
-Handle<SDL_Texture> CreateTexture(int width, int height, SDL_TextureAccess access) {
-  Handle<SDL_Texture> texture(Checked(
-      SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, access, width, height), "make a texture"));
+Handle<SDL_Texture> CreateTexture(int width, int height, SDL_TextureAccess access,
+                                  SDL_PixelFormatEnum format) {
+  Handle<SDL_Texture> texture(
+      Checked(SDL_CreateTexture(Renderer(), format, access, width, height), "make a texture"));
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return texture;
 }

@@ -39,7 +39,8 @@ SDL_Renderer* Renderer();
 Handle<SDL_Surface> Decode(const std::string& path);
 // A surface over the bitmap's own pixels.
 Handle<SDL_Surface> View(const Bitmap& bitmap);
-Handle<SDL_Texture> CreateTexture(int width, int height, SDL_TextureAccess access);
+Handle<SDL_Texture> CreateTexture(int width, int height, SDL_TextureAccess access,
+                                  SDL_PixelFormatEnum format = SDL_PIXELFORMAT_RGBA32);
 
 // Draws into a texture for as long as it lives.
 class TargetScope {

@@ -102,6 +102,11 @@ struct Texture::OnGpu {
   sdl::Handle<SDL_Surface> decoded;
   sdl::Handle<SDL_Texture> sharp;
   sdl::Handle<SDL_Texture> blurred;
+  // For a texture for frames made in a window: its frames go to the GPU as planes of Y, U and V, a byte and
+  // a half a pixel where RGBA takes four, and SDL's renderer converts them to RGB as it draws, with the
+  // mapping that it was made with.
+  bool framesInPlanes = false;
+  YuvPlanes::Colours colours{};
   float blur = 0;
   int firstStaleRow = 0;
   int endOfStaleRows = 0;
@@ -145,11 +150,7 @@ std::shared_ptr<Texture> Texture::Create(Bitmap pixels) {
 std::shared_ptr<Texture> Texture::CreateForFrames(int width, int height) {
   auto texture = std::make_shared<Texture>();
   texture->mSize = Vec2(width, height);
-  if (sdl::HasRenderer()) {
-    OnGpu& gpu = *texture->mOnGpu;
-    Faults::Guard(nullptr, [&] { gpu.Allocate(width, height); });
-    gpu.endOfStaleRows = 0;
-  }
+  texture->mOnGpu->framesInPlanes = sdl::HasRenderer();
   return texture;
 }
 
@@ -217,31 +218,50 @@ void Texture::UploadSome(int mostPixels) const {
   gpu.Upload(*sdl::View(mPixels), mostPixels / std::max(1, mPixels.width) + 1);
 }
 
-void Texture::ReplaceWithOpaquePixels(PixelRows pixels) {
+void Texture::ReplaceWithFrame(const YuvPlanes& frame) {
+  static constexpr SDL_YUV_CONVERSION_MODE kModes[] = {SDL_YUV_CONVERSION_BT601, SDL_YUV_CONVERSION_BT709,
+                                                       SDL_YUV_CONVERSION_JPEG};
+  // SDL's one mode for converting planes to RGB is taken by a texture of planes as it is made, and by
+  // converting them here.
+  SDL_SetYUVConversionMode(kModes[static_cast<int>(frame.colours)]);
   const glm::ivec2 size(mSize);
   OnGpu& gpu = *mOnGpu;
-  // In a window the GPU's copy is made with the texture. The pixels are sent from the caller's memory, such
-  // as a video decoder's, since a copy of ours would be a third of each frame, beside the caller's and the
-  // GPU's.
-  if (gpu.sharp) {
-    if (!mPixels.pixels.empty()) FreeLater::Aside(std::exchange(mPixels, {}));
-    gpu.firstStaleRow = 0;
-    gpu.endOfStaleRows = size.y;
-    gpu.Send(pixels.pixels, pixels.pitch, size.x, size.y);
-  } else {
-    if (mPixels.pixels.empty()) mPixels = Bitmap(size.x, size.y);
-    Bitmap& copy = EditPixels();
-    for (int row = 0; row < size.y; ++row)
-      std::memcpy(&copy.At(0, row), pixels.pixels + static_cast<std::ptrdiff_t>(row) * pixels.pitch,
-                  copy.pitch());
+  if (gpu.framesInPlanes) {
+    if (!gpu.sharp || gpu.colours != frame.colours) {
+      Faults::Guard(nullptr, [&] {
+        gpu.sharp = sdl::CreateTexture(size.x, size.y, SDL_TEXTUREACCESS_STATIC, SDL_PIXELFORMAT_IYUV);
+        gpu.colours = frame.colours;
+      });
+    }
+    // Sent from the caller's memory, such as a video decoder's, since a copy of ours would be one more
+    // frame in memory, beside the caller's and the GPU's.
+    SDL_UpdateYUVTexture(gpu.sharp.get(), nullptr, frame.planes[0], frame.pitches[0], frame.planes[1],
+                         frame.pitches[1], frame.planes[2], frame.pitches[2]);
+    gpu.blurred = nullptr;
+    mOpaque = true;
+    return;
   }
+  // SDL converts planes that lie one after the other, each row as long as the plane is wide.
+  const glm::ivec2 colourSize = (size + 1) / 2;
+  std::vector<std::uint8_t> planes(static_cast<std::size_t>(size.x) * size.y +
+                                   2 * static_cast<std::size_t>(colourSize.x) * colourSize.y);
+  std::uint8_t* next = planes.data();
+  for (int plane = 0; plane < 3; ++plane) {
+    const glm::ivec2 planeSize = plane == 0 ? size : colourSize;
+    for (int row = 0; row < planeSize.y; ++row, next += planeSize.x)
+      std::memcpy(next, frame.planes[plane] + static_cast<std::ptrdiff_t>(row) * frame.pitches[plane],
+                  planeSize.x);
+  }
+  if (mPixels.pixels.empty()) mPixels = Bitmap(size.x, size.y);
+  SDL_ConvertPixels(size.x, size.y, SDL_PIXELFORMAT_IYUV, planes.data(), size.x, SDL_PIXELFORMAT_RGBA32,
+                    EditPixels().pixels.data(), mPixels.pitch());
   mOpaque = true;
 }
 
 void* Texture::Prepare(float blur) const {
   OnGpu& gpu = *mOnGpu;
   if (gpu.isWaitingForPixels()) gpu.Receive(mFile);
-  if (mFile.empty() && !gpu.sharp)
+  if (mFile.empty() && !gpu.sharp && !gpu.framesInPlanes)
     Faults::Guard(nullptr, [&] { gpu.Allocate(static_cast<int>(mSize.x), static_cast<int>(mSize.y)); });
   if (gpu.sharp && gpu.isStale()) UploadSome(std::numeric_limits<int>::max() - 1);
   if (blur <= 0 || !gpu.sharp) return gpu.sharp.get();

@@ -58,23 +58,44 @@ class FfmpegDecoder : public VideoDecoder {
     return changed;
   }
 
-  PixelRows Convert(int width, int height) override {
-    mScaler.reset(sws_getCachedContext(mScaler.release(), mCurrent->width, mCurrent->height,
-                                       static_cast<AVPixelFormat>(mCurrent->format), width, height,
-                                       AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+  YuvPlanes Convert(int width, int height) override {
+    const AVFrame& frame = *mCurrent;
+    const auto format = static_cast<AVPixelFormat>(frame.format);
+    // The GPU converts the planes to RGB with one of the three mappings that YuvPlanes names. A frame at the
+    // full range with the high definition matrix is brought to the limited range, which the scaler does as
+    // it scales. Other matrices, which no camera or encoder of ours writes, are shown as standard
+    // definition's, from which they differ little.
+    const bool high = frame.colorspace == AVCOL_SPC_BT709;
+    const bool fullRange = frame.color_range == AVCOL_RANGE_JPEG || format == AV_PIX_FMT_YUVJ420P;
+    const bool keepsFullRange = fullRange && !high;
+    const YuvPlanes::Colours colours = high             ? YuvPlanes::Colours::kHigh
+                                       : keepsFullRange ? YuvPlanes::Colours::kStandardFullRange
+                                                        : YuvPlanes::Colours::kStandard;
+    if (frame.width == width && frame.height == height && format == AV_PIX_FMT_YUV420P &&
+        fullRange == keepsFullRange)
+      return PlanesOf(frame, colours);
+
+    mScaler.reset(sws_getCachedContext(mScaler.release(), frame.width, frame.height, format, width, height,
+                                       AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!mScaler) Fail("its frames cannot be converted");
     constexpr int kUnchanged = 1 << 16;
-    const int* colours = sws_getCoefficients(mCurrent->colorspace);
-    sws_setColorspaceDetails(mScaler.get(), colours, mCurrent->color_range == AVCOL_RANGE_JPEG, colours, 1, 0,
-                             kUnchanged, kUnchanged);
+    const int* matrix = sws_getCoefficients(frame.colorspace);
+    sws_setColorspaceDetails(mScaler.get(), matrix, fullRange, matrix, keepsFullRange, 0, kUnchanged,
+                             kUnchanged);
     // The scaler writes whole vectors, past the end of a row, so it gets padded rows of its own, which are
     // handed out as they are: a copy would be one more frame in memory.
     if (mPadded->width != width || mPadded->height != height) av_frame_unref(mPadded.get());
-    Check(sws_scale_frame(mScaler.get(), mPadded.get(), mCurrent.get()));
-    return {mPadded->data[0], mPadded->linesize[0]};
+    Check(sws_scale_frame(mScaler.get(), mPadded.get(), &frame));
+    return PlanesOf(*mPadded, colours);
   }
 
  private:
+  static YuvPlanes PlanesOf(const AVFrame& frame, YuvPlanes::Colours colours) {
+    return {{frame.data[0], frame.data[1], frame.data[2]},
+            {frame.linesize[0], frame.linesize[1], frame.linesize[2]},
+            colours};
+  }
+
   // The protocol and the container are fixed, so that neither a file's name nor its content can lead
   // elsewhere.
   void OpenFile() {

@@ -74,6 +74,28 @@ TEST_F(VideoPlayerTest, InAWindowAClipPlaysAsWithout) {
   EXPECT_EQ(player.texture()->ReadPixels().width, 50);
 }
 
+// Each way of mapping a frame's samples to RGB, and each range, would show this colour otherwise; both at the
+// frame's size and scaled.
+TEST_F(VideoPlayerTest, AClipShowsTheColoursOfItsMatrixAndRange) {
+  const Pixel orange{200, 100, 50, 255};
+  for (const char* clip : {"orange_601", "orange_601_full_range", "orange_709", "orange_709_full_range"}) {
+    for (const int size : {16, 5}) {
+      Node& shown = Make(fmt::format(
+          R"({{"components": {{"Camera": {{}}, "VideoPlayer": {{"clip": "video/{}"}}}}}})", clip));
+      auto& orangePlayer = shown.RequireComponent<VideoPlayer>();
+      if (size != 16) orangePlayer.SetTargetTexture(Texture::CreateForFrames(size, size));
+      orangePlayer.Play();
+      DrawList list;
+      View(shown.RequireComponent<Camera>(), Vec2(100)).Draw(list);
+      const Bitmap picture = orangePlayer.texture()->ReadPixels();
+      ASSERT_EQ(picture.width, size) << clip;
+      const Pixel pixel = picture.At(size / 2, size / 2);
+      for (int channel = 0; channel < 4; ++channel)
+        EXPECT_NEAR(pixel[channel], orange[channel], 3) << clip << " at " << size << ", channel " << channel;
+    }
+  }
+}
+
 TEST_F(VideoPlayerTest, AClipShowsItsPosterUntilItsDecoderHasOpenedAfterAFrame) {
   WriteAsset("video/posted.mp4", video);
   WriteAsset("video/posted.jpg", Bitmap(20, 10, {0, 255, 0, 255}).EncodePng());
