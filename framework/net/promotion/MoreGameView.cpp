@@ -47,7 +47,7 @@ void MoreGameView::PlayVideo(const std::string& file) {
   const Node* screen = node().FindChild("VideoPlayer");
   if (!screen) throw std::logic_error("a promotion's view needs the child \"VideoPlayer\"");
   const glm::ivec2 size = glm::max(screen->transform.rect().size(), 1.0f);
-  mVideoRT = Texture::Create(size.x, size.y);
+  mVideoRT = Texture::CreateForFrames(size.x, size.y);
 
   RawImage& image = screen->RequireComponent<RawImage>();
   image.SetColor(kWhite);
