@@ -19,7 +19,8 @@ struct FreeLater::Queues {
   // For the main thread: from the frames before, then from this one, which they wait out.
   std::deque<Costly> due;
   std::vector<Costly> fresh;
-  // For the workers, from this frame.
+  // For the workers: from the frame before until it is shown, and from this one.
+  std::vector<std::unique_ptr<Item>> unshown;
   std::vector<std::unique_ptr<Item>> aside;
 };
 
@@ -42,17 +43,31 @@ void FreeLater::EndFrame() {
   }
   std::ranges::move(queues.fresh, std::back_inserter(queues.due));
   queues.fresh.clear();
-  if (queues.aside.empty()) return;
+  // What a host that shows no frames leaves, a frame late.
+  HandToWorkers(queues);
+  queues.unshown = std::exchange(queues.aside, {});
+}
+
+void FreeLater::FrameShown() {
+  Queues& queues = Immortal<Queues>();
+  std::ranges::move(queues.aside, std::back_inserter(queues.unshown));
+  queues.aside.clear();
+  HandToWorkers(queues);
+}
+
+void FreeLater::HandToWorkers(Queues& queues) {
+  if (queues.unshown.empty()) return;
   Workers::Queue(
-      std::packaged_task<void()>([items = std::exchange(queues.aside, {})]() mutable { items.clear(); }));
+      std::packaged_task<void()>([items = std::exchange(queues.unshown, {})]() mutable { items.clear(); }));
 }
 
 void FreeLater::FreeAll() {
   Queues& queues = Immortal<Queues>();
   // What is freed may hand over more.
-  while (!queues.due.empty() || !queues.fresh.empty() || !queues.aside.empty()) {
+  while (!queues.due.empty() || !queues.fresh.empty() || !queues.unshown.empty() || !queues.aside.empty()) {
     std::exchange(queues.due, {}).clear();
     std::exchange(queues.fresh, {}).clear();
+    std::exchange(queues.unshown, {}).clear();
     std::exchange(queues.aside, {}).clear();
   }
 }

@@ -9,8 +9,8 @@ namespace jv {
 // The one way to free what a frame should not wait for: a replaced scene, a texture's copy on the GPU or its
 // large pixels, a video decoder, each of which takes a millisecond or more to free, and which often come
 // several at once, as when the village replaces the splash. What a frame hands over is freed after its end:
-// on the worker threads if it may be freed on any thread, or else on the main thread at the end of the
-// frames after, a frame's budget at a time. From the main thread.
+// on the worker threads once the frame is on screen if it may be freed on any thread, or else on the main
+// thread at the end of the frames after, a frame's budget at a time. From the main thread.
 class FreeLater {
  public:
   // A frame frees about this much of what waits for the main thread, and at least one thing.
@@ -28,9 +28,14 @@ class FreeLater {
     Queue(std::make_unique<Held<T>>(std::move(owned)), 0, true);
   }
 
-  // At the end of each frame: hands the workers what the frame set aside, and frees a budget's worth of what
-  // the frames before it left to the main thread.
+  // At the end of each frame's logic: frees a budget's worth of what the frames before it left to the main
+  // thread, and hands the workers what the frame before set aside, if no host showed that frame.
   static void EndFrame();
+  // Once a window host has presented the frame: hands the workers what it set aside. Freeing there unmaps
+  // memory, or unloads a module with its libraries, and while the kernel unmaps it makes the page faults and
+  // heap growth of every other thread wait, the driver's rasterizer threads included; after the present they
+  // and the main thread are idle until the next frame.
+  static void FrameShown();
   // Frees all that waits, here and now, as the program ends.
   static void FreeAll();
 
@@ -49,6 +54,7 @@ class FreeLater {
   struct Queues;
 
   static void Queue(std::unique_ptr<Item> item, std::size_t cost, bool aside);
+  static void HandToWorkers(Queues& queues);
 };
 
 }  // namespace jv

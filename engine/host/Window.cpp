@@ -9,6 +9,7 @@
 
 #include "engine/assets/PackagedAssets.h"
 #include "engine/core/Faults.h"
+#include "engine/core/FreeLater.h"
 #include "engine/core/KeptFreeMemory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -88,6 +89,7 @@ class Window {
 
       const bool hidden = SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
       if (!hidden) Renderer::Present(mCorner, mSurround.get());
+      FreeLater::FrameShown();
       if (std::exchange(mIconDue, false)) SetIcon();
       const std::chrono::duration<double> period(hidden ? Time::kLongestStep
                                                         : 1.0 / std::max(Engine::targetFrameRate, 1));

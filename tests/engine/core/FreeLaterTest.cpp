@@ -27,17 +27,42 @@ struct Mark {
   char name;
 };
 
-TEST(FreeLaterTest, WhatIsSetAsideIsFreedOnceOnAWorkerAfterTheFramesEnd) {
-  std::promise<std::thread::id> first, second;
-  std::future<std::thread::id> firstThread = first.get_future(), secondThread = second.get_future();
-  FreeLater::Aside(std::make_unique<Witness>(first));
-  FreeLater::Aside(std::make_unique<Witness>(second));
-  EXPECT_EQ(firstThread.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+// Sets a witness aside and hands back the thread it is destroyed on.
+std::future<std::thread::id> SetAside(std::promise<std::thread::id>& destroyedOn) {
+  FreeLater::Aside(std::make_unique<Witness>(destroyedOn));
+  return destroyedOn.get_future();
+}
+
+bool Waits(std::future<std::thread::id>& thread) {
+  return thread.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout;
+}
+
+void ExpectFreedOnAWorker(std::future<std::thread::id>& thread) {
+  ASSERT_EQ(thread.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_NE(thread.get(), std::this_thread::get_id());
+}
+
+// A window host shows each frame, and what the frame set aside, in its logic or as it was drawn, goes to the
+// workers once it is on screen, not beside the drawing.
+TEST(FreeLaterTest, WhatIsSetAsideIsFreedOnAWorkerOnceTheFrameIsShown) {
+  std::promise<std::thread::id> inLogic, inDrawing;
+  std::future<std::thread::id> logicThread = SetAside(inLogic);
+  EXPECT_TRUE(Waits(logicThread));
   FreeLater::EndFrame();
-  for (std::future<std::thread::id>* thread : {&firstThread, &secondThread}) {
-    ASSERT_EQ(thread->wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_NE(thread->get(), std::this_thread::get_id());
-  }
+  std::future<std::thread::id> drawingThread = SetAside(inDrawing);
+  EXPECT_TRUE(Waits(logicThread));
+  FreeLater::FrameShown();
+  for (std::future<std::thread::id>* thread : {&logicThread, &drawingThread}) ExpectFreedOnAWorker(*thread);
+}
+
+// The tests' host shows no frames: what a frame set aside goes at the end of the next.
+TEST(FreeLaterTest, WhatNoHostShowedIsFreedOnAWorkerAtTheNextFramesEnd) {
+  std::promise<std::thread::id> first, second;
+  std::future<std::thread::id> firstThread = SetAside(first), secondThread = SetAside(second);
+  FreeLater::EndFrame();
+  EXPECT_TRUE(Waits(firstThread));
+  FreeLater::EndFrame();
+  for (std::future<std::thread::id>* thread : {&firstThread, &secondThread}) ExpectFreedOnAWorker(*thread);
 }
 
 TEST(FreeLaterTest, WhatNeedsTheMainThreadGoesInOrderFromTheNextFramesEndABudgetAFrame) {
