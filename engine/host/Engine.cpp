@@ -13,7 +13,6 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
 #include "engine/net/WebRequest.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Steps.h"
@@ -75,9 +74,9 @@ void Engine::Frame(double seconds) {
   Steps::AfterFrame();
   World::EndFrame();
   // What nothing shows any more, such as a closed panel's textures, which are the most of its memory. The
-  // rest waits for the next scene: a sound or a layout that comes and goes would otherwise be read again each
-  // time.
-  Resources::UnloadUnused<SpriteAtlas, Texture>();
+  // rest waits for the next scene: a sound, a layout or an atlas's description that comes and goes would
+  // otherwise be read again each time (the technology panel's atlas took three quarters of its build).
+  Resources::UnloadUnused<Texture>();
   Keyboard::EndFrame();
   FreeLater::EndFrame();
 }

@@ -114,7 +114,8 @@ TEST_F(TemplateTest, RectanglesFollowTheirAnchorsAndPointsMapBothWays) {
   EXPECT_EQ(corner.localPosition(), Vec3(5, -35, 2));
 }
 
-// Textures go at the end of the frame in which nothing holds them any more.
+// Textures go at the end of the frame in which nothing holds them any more; an atlas's description, which
+// holds no page, waits for the next scene, as a panel that opens again would read it again.
 TEST_F(TemplateTest, ResourcesAreSharedAndFreedOnceNothingHoldsThem) {
   Node& node = Put(R"({"components": {"Image": {"sprite": "test/frame"}}})");
   const std::weak_ptr<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("UI/test");
@@ -124,8 +125,10 @@ TEST_F(TemplateTest, ResourcesAreSharedAndFreedOnceNothingHoldsThem) {
   EXPECT_EQ(Sprite::Load("test/frame"), node.RequireComponent<Image>().sprite());
   node.Destroy();
   RunFrames();
-  EXPECT_TRUE(atlas.expired());
   EXPECT_TRUE(page.expired());
+  EXPECT_FALSE(atlas.expired());
+  Resources::UnloadUnused();
+  EXPECT_TRUE(atlas.expired());
 }
 
 // A sprite brings its own page of the atlas alone, and keeps it while anything holds the sprite; a hidden
