@@ -9,8 +9,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/core/Heap.h"
 #include "engine/core/Immortal.h"
-#include "engine/core/KeptFreeMemory.h"
 
 namespace jv {
 namespace {
@@ -78,7 +78,7 @@ HeldModule::HeldModule(const std::string& name) : mName(name), mModule(Open(name
 // splash's decoder left a megabyte so. Those pages go back to the system, and the heap keeps its free top.
 HeldModule::~HeldModule() {
   dlclose(mModule);
-  malloc_trim(kKeptFreeMemory);
+  malloc_trim(Heap::kKeptFreeMemory);
 }
 
 void* HeldModule::FindSymbol(const char* entry) const { return Lookup(mModule, mName, entry); }

@@ -1,7 +1,5 @@
 #include "engine/host/Window.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -10,7 +8,7 @@
 #include "engine/assets/PackagedAssets.h"
 #include "engine/core/Faults.h"
 #include "engine/core/FreeLater.h"
-#include "engine/core/KeptFreeMemory.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/host/Engine.h"
@@ -35,10 +33,6 @@ constexpr float kWidestShape = 3.0f / 4.0f;
 constexpr float kTallestShape = 9.0f / 21.0f;
 // Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.92f;
-// Blocks from this size on get pages of their own, given back when freed. Every thread's arena keeps as large
-// a free top as the main heap (below), so that with a larger limit the video decoder's tables, made on the
-// thread that opens it, would stay in that thread's arena once the decoder has closed: 5 MiB.
-constexpr int kLargeBlock = 256 * 1024;
 constexpr const char* kIcon = "textures/icon.png";
 constexpr const char* kSurround = "window/surround";
 
@@ -194,12 +188,7 @@ class Window {
 }  // namespace
 
 int RunInWindow(const std::string& title, const Callback& start, const std::string& dataSubfolder) {
-  // Left to itself, the allocator would keep the memory of every decoded image and every freed texture.
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-  // Setting that also leaves the allocator giving back any free top of its heap over 128 KiB. A software
-  // driver's frame frees more than that, and each frame would then fault it in again: a millisecond of a
-  // frame of four.
-  mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
+  Heap::SetUpForFrames();
   try {
     Window window(title);
     if (!dataSubfolder.empty()) DataFolder::Open(DataFolder::Path() / dataSubfolder);

@@ -1,5 +1,7 @@
 #include "engine/render/sdl/Sdl.h"
 
+#include "engine/core/Heap.h"
+
 namespace jv::sdl {
 namespace {
 
@@ -30,8 +32,11 @@ SDL_Renderer* Renderer() {
 
 Handle<SDL_Texture> CreateTexture(int width, int height, SDL_TextureAccess access,
                                   SDL_PixelFormatEnum format) {
-  Handle<SDL_Texture> texture(
-      Checked(SDL_CreateTexture(Renderer(), format, access, width, height), "make a texture"));
+  Handle<SDL_Texture> texture;
+  {
+    const Heap::Resident resident;
+    texture.reset(Checked(SDL_CreateTexture(Renderer(), format, access, width, height), "make a texture"));
+  }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return texture;
 }

@@ -1,0 +1,39 @@
+#include "engine/core/Heap.h"
+
+#include <malloc.h>
+
+namespace jv {
+namespace {
+
+// Blocks from this size on get pages of their own, given back when freed. Every thread's arena keeps as large
+// a free top as the main heap (below), so that with a larger limit the video decoder's tables, made on the
+// thread that opens it, would stay in that thread's arena once the decoder has closed: 5 MiB.
+constexpr int kLargeBlock = 256 * 1024;
+// Above any block that the graphics driver asks for.
+constexpr int kNoLargeBlock = 1024 * 1024 * 1024;
+
+bool sSetUp = false;
+
+}  // namespace
+
+void Heap::SetUpForFrames() {
+  // Left to itself, the allocator would keep the memory of every decoded image and every freed texture.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  // Setting that also leaves the allocator giving back any free top of its heap over 128 KiB. A software
+  // driver's frame frees more than that, and each frame would then fault it in again: a millisecond of a
+  // frame of four.
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
+  sSetUp = true;
+}
+
+// The limit is one number that each allocation reads, on any thread: a worker's block made meanwhile may come
+// from its own arena's heap, which gives its free top back as the main heap does.
+Heap::Resident::Resident() {
+  if (sSetUp) mallopt(M_MMAP_THRESHOLD, kNoLargeBlock);
+}
+
+Heap::Resident::~Resident() {
+  if (sSetUp) mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
+}  // namespace jv

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace jv {
+
+// How the allocator is set up for a window's frames, in which a software graphics driver keeps its textures
+// in main memory.
+class Heap {
+ public:
+  // The free memory that the allocator keeps at the top of its heap rather than give it back to the system:
+  // comfortably more than the software graphics driver frees and takes again in a frame.
+  static constexpr int kKeptFreeMemory = 16 * 1024 * 1024;
+
+  // Sets the allocator up, before any other thread starts.
+  static void SetUpForFrames();
+
+  // While one lives, on the main thread, a block of any size comes from the heap. Without it a block of a
+  // quarter of a megabyte or more gets pages of its own, whose every page faults when it is first touched:
+  // the GPU's copy of a full-screen picture made so costs the software driver 1.7 to 2.2 ms, as much again as
+  // a frame. From the heap it takes free memory whose pages are resident already, that of the free top or of
+  // the last panel's pictures, and gives it back there when it goes (bench/frames/real_window.py: the
+  // building panel's first opening 1.43 times the usual frame in place of 2.18, the technology panel's
+  // second 1.40 in place of 2.02).
+  class Resident {
+   public:
+    [[nodiscard]] Resident();
+    Resident(const Resident&) = delete;
+    Resident& operator=(const Resident&) = delete;
+    ~Resident();
+  };
+};
+
+}  // namespace jv
