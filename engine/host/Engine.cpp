@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Faults.h"
+#include "engine/core/FrameStep.h"
 #include "engine/core/FreeLater.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -63,6 +64,8 @@ void Engine::Frame(double seconds) {
     sSpeakers.emplace();
   }
   Time::Advance(seconds);
+  FrameStep::NewFrame();
+  Preferences::StartFrame();
   MainThread::RunPosted();
   WebRequest::PollAll();
   Pointer::Dispatch();
@@ -85,7 +88,7 @@ void Engine::SetFocus(bool focused) {
   if (std::exchange(sFocused, focused) == focused) return;
   if (!focused) Pointer::CancelPresses();
   TellComponents([focused](Component& component) { component.OnFocus(focused); });
-  if (!focused) Preferences::Save();
+  if (!focused) Preferences::SaveNow();
 }
 
 bool Engine::focused() { return sFocused; }
@@ -98,7 +101,7 @@ void Engine::Shutdown() {
   TellComponents([](Component& component) { component.OnQuit(); });
   World::Clear();
   VideoPlayer::AwaitOpenings();
-  Preferences::Save();
+  Preferences::SaveNow();
   sSpeakers.reset();
   sSpeakersDue = false;
   Resources::UnloadUnused();

@@ -20,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/sdl/Sdl.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
 
 namespace jv {
 namespace {
@@ -189,6 +190,7 @@ class Window {
 
 int RunInWindow(const std::string& title, const Callback& start, const std::string& dataSubfolder) {
   Heap::SetUpForFrames();
+  Preferences::WriteInFrames(true);
   try {
     Window window(title);
     if (!dataSubfolder.empty()) DataFolder::Open(DataFolder::Path() / dataSubfolder);

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/FrameStep.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceFile.h"
@@ -57,6 +58,10 @@ struct Undo {
 std::vector<Undo>& OpenBatches() { return Immortal<std::vector<Undo>>(); }
 
 std::optional<Store>& Slot() { return Immortal<std::optional<Store>>(); }
+
+bool sInFrames = false;
+// A save waits for the next frame's step.
+bool sDue = false;
 
 Store& TheStore() { return Slot() ? *Slot() : Slot().emplace(); }
 
@@ -207,8 +212,25 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
+  if (sInFrames) {
+    sDue = true;
+  } else {
+    SaveNow();
+  }
+}
+
+void Preferences::SaveNow() {
+  sDue = false;
   std::optional<Store>& store = Slot();
   if (OpenBatches().empty() && store && store->changed) store->changed = !store->file.Store(store->values);
+}
+
+void Preferences::WriteInFrames(bool inFrames) { sInFrames = inFrames; }
+
+void Preferences::StartFrame() {
+  if (!sDue) return;
+  FrameStep::Take();
+  SaveNow();
 }
 
 void Preferences::Reload() {

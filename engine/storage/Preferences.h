@@ -51,8 +51,16 @@ class Preferences {
   static void RepairString(std::string_view key, std::string_view fault, std::string_view repaired);
   static void DeleteAll();
 
-  // Writes the changes to disk, if there are any. A failure is logged, and the next save tries again.
+  // Writes the changes to disk, if there are any. A failure is logged, and the next save tries again. With
+  // WriteInFrames, the write waits for the start of the next frame, as its step (see FrameStep).
   static void Save();
+  // Writes the changes now, whatever WriteInFrames says: as focus goes, and at quit.
+  static void SaveNow();
+  // For a window's frames: syncing the file and its folder takes 1.1 to 1.4 ms, which the frame that made the
+  // change, such as the one that opens a panel, would add to its own work.
+  static void WriteInFrames(bool inFrames);
+  // As each frame begins: writes what a save left for it, taking the frame's step.
+  static void StartFrame();
   // Forgets unsaved changes and reads the file again, as a new process would.
   static void Reload();
 };

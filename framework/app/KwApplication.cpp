@@ -75,7 +75,8 @@ bool KwApplication::IapHasPurchased(const std::string& productIdentifier) const 
 void KwApplication::RecordPurchase(const std::string& productIdentifier) {
   if (productIdentifier.empty()) return;
   Preferences::SetInt(productIdentifier, 1);
-  Preferences::Save();
+  // Paid for: not one frame's wait.
+  Preferences::SaveNow();
 }
 
 bool KwApplication::IapUnanswered() { return !Preferences::GetString(kPurchaseAskedKey).empty(); }
@@ -83,7 +84,8 @@ bool KwApplication::IapUnanswered() { return !Preferences::GetString(kPurchaseAs
 void KwApplication::RecordPurchaseAsked(const std::string& productIdentifier) {
   LastIapProductIdentifier = productIdentifier;
   Preferences::SetString(kPurchaseAskedKey, productIdentifier);
-  Preferences::Save();
+  // Before the store can answer, which tells a purchase that the game has still to give.
+  Preferences::SaveNow();
 }
 
 void KwApplication::AnalyticsCustom(const std::string& eventName, const std::string& key,

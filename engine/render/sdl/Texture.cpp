@@ -9,6 +9,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/PackagedAssets.h"
 #include "engine/core/Faults.h"
+#include "engine/core/FrameStep.h"
 #include "engine/core/FreeLater.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Workers.h"
@@ -282,10 +283,10 @@ void Texture::UploadAhead() {
     const OnGpu* gpu = texture ? texture->mOnGpu.get() : nullptr;
     return !gpu || !(gpu->isWaitingForPixels() || (gpu->sharp && gpu->isStale()));
   });
-  // In line, a frame takes one step that costs the main thread: the next upload budget's worth of a texture,
-  // or making the GPU's copy of one that has been decoded.
+  // In line, the frame's step is the next upload budget's worth of a texture, or making the GPU's copy of one
+  // that has been decoded, unless a save has taken it. Nothing after this takes it.
   int inFlight = 0;
-  bool stepTaken = false;
+  bool stepTaken = FrameStep::taken();
   for (const std::weak_ptr<Texture>& entry : arriving) {
     const std::shared_ptr<Texture> texture = entry.lock();
     OnGpu& gpu = *texture->mOnGpu;

@@ -5,6 +5,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include "engine/core/FrameStep.h"
 #include "engine/host/Engine.h"
 #include "engine/storage/DataFolder.h"
 #include "tests/engine/storage/FailingOpens.h"
@@ -240,7 +241,21 @@ TEST_F(PreferencesTest, WorksInMemoryWhenThereCanBeNoFolder) {
   EXPECT_EQ(Preferences::GetInt("coins"), 4);
 }
 
+TEST_F(PreferencesTest, InAWindowASaveIsTheNextFramesStep) {
+  Preferences::WriteInFrames(true);
+  SaveCoins(1);
+  EXPECT_EQ(Saved("coins"), "none");
+  RunFrames();
+  EXPECT_EQ(Saved("coins"), "1");
+  // No texture upload shares the frame.
+  EXPECT_TRUE(FrameStep::taken());
+  RunFrames();
+  EXPECT_FALSE(FrameStep::taken());
+}
+
 TEST_F(PreferencesTest, TheEngineSavesWhenFocusIsLostAndAtQuit) {
+  // At once, even where other saves wait for a frame.
+  Preferences::WriteInFrames(true);
   Preferences::SetInt("coins", 1);
   Engine::SetFocus(false);
   EXPECT_EQ(Saved("coins"), "1");
