@@ -12,7 +12,9 @@ std::set<BackgroundWrite*>& Unfinished() { return Immortal<std::set<BackgroundWr
 
 }  // namespace
 
-BackgroundWrite::BackgroundWrite(const std::filesystem::path& name, std::string bytes) {
+BackgroundWrite::BackgroundWrite(const std::filesystem::path& name, std::string bytes,
+                                 std::filesystem::path backup)
+    : mBackup(std::move(backup)) {
   DataFolder::Draft draft = DataFolder::Draft::Begin(name, bytes);
   // The bytes are freed on the worker too.
   mFilled = Workers::Run([draft = std::move(draft), bytes = std::move(bytes)]() mutable {
@@ -26,10 +28,15 @@ BackgroundWrite::~BackgroundWrite() { Unfinished().erase(this); }
 
 bool BackgroundWrite::isDone() {
   if (!mSucceeded && mFilled.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    mSucceeded = mFilled.get().Commit();
+    mSucceeded = mFilled.get().Commit(mBackup);
     Unfinished().erase(this);
   }
   return mSucceeded.has_value();
+}
+
+void BackgroundWrite::Finish() {
+  if (mFilled.valid()) mFilled.wait();
+  isDone();
 }
 
 void BackgroundWrite::FinishAll() {

@@ -128,20 +128,6 @@ std::error_code ClearDraft(const Place& place) {
   return ClearWay(place.folder.value(), DraftOf(place.leaf), fs::path(place.shown) += ".new");
 }
 
-// Puts the bytes under the name with the durable-rename sequence: a new draft, synced, renamed into place,
-// and the folder synced so that the rename outlives a power cut.
-std::error_code Replace(const Place& place, std::string_view bytes, const std::string& backup) {
-  const int folder = place.folder.value();
-  const std::string draft = DraftOf(place.leaf);
-  if (std::error_code error = ClearDraft(place)) return error;
-  std::error_code error = WriteNew(folder, draft, bytes);
-  if (!error && !backup.empty()) KeepAs(folder, place.leaf, backup, place.shown.parent_path() / backup);
-  if (!error && renameat(folder, draft.c_str(), folder, place.leaf.c_str()) != 0) error = LastError();
-  if (!error && fsync(folder) != 0) error = LastError();
-  if (error) unlinkat(folder, draft.c_str(), 0);
-  return error;
-}
-
 std::optional<fs::path> MoveAside(const fs::path& name, bool keep, const fs::path& as) {
   const Place place = Locate(name, Access::Change);
   if (place.error) return std::nullopt;
@@ -227,10 +213,9 @@ std::optional<DataFolder::Stamp> DataFolder::Identify(const fs::path& name, std:
 }
 
 bool DataFolder::Write(const fs::path& name, std::string_view bytes, const fs::path& backup) {
-  onWrite(name, bytes);
-  const Place place = Locate(name, Access::Make);
-  return Reported("write", Path() / name,
-                  place.error ? place.error : Replace(place, bytes, backup.filename()));
+  Draft draft = Draft::Begin(name, bytes);
+  draft.Fill(bytes);
+  return draft.Commit(backup);
 }
 
 DataFolder::Draft DataFolder::Draft::Begin(const fs::path& name, std::string_view bytes) {
@@ -255,13 +240,16 @@ void DataFolder::Draft::Fill(std::string_view bytes) {
   mFile = Descriptor();
 }
 
-bool DataFolder::Draft::Commit() {
+bool DataFolder::Draft::Commit(const fs::path& backup) {
   const int folder = mFolder.value();
   const std::string draft = DraftOf(mLeaf);
   Descriptor root;
   std::error_code error = mError;
   // The lock is looked at again: the folder may have become another copy's while the bytes were written.
   if (!error) error = OpenRoot(root, Access::Change);
+  if (!error && !backup.empty()) {
+    KeepAs(folder, mLeaf, backup.filename(), mShown.parent_path() / backup.filename());
+  }
   if (!error && renameat(folder, draft.c_str(), folder, mLeaf.c_str()) != 0) error = LastError();
   if (!error && fsync(folder) != 0) error = LastError();
   if (error && mDrafted) unlinkat(folder, draft.c_str(), 0);

@@ -50,7 +50,8 @@ class DataFolder {
   // What stands under the name; none when nothing does or it could not be looked at, as `error` tells.
   static std::optional<Stamp> Identify(const std::filesystem::path& name, std::error_code& error);
   // Replaces the file as a whole: whatever happens, even a power cut, it holds either its old bytes or all
-  // the new ones. With a `backup` name in the same folder, the old bytes are kept under that name.
+  // the new ones, as a Draft does in one go. With a `backup` name in the same folder, the old bytes are kept
+  // under that name.
   static bool Write(const std::filesystem::path& name, std::string_view bytes,
                     const std::filesystem::path& backup = {});
   static bool Delete(const std::filesystem::path& name);
@@ -64,17 +65,18 @@ class DataFolder {
   static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& name,
                                                        const std::filesystem::path& as = {});
 
-  // A new file for bytes too many for a frame to wait for, put in place by Write's rules in three steps: on
-  // the main thread `Begin` opens the new draft "NAME.new"; `Fill`, on any thread, writes and syncs the bytes
-  // and touches nothing else; on the main thread again, `Commit` renames the draft into place and syncs the
-  // folder, unless the folder is no longer this copy's. Until then the name holds what it held, and a draft
-  // that is never committed is removed by the next write under the name.
+  // A new file put in place in three steps, so that the bytes can be written while frames go on: on the main
+  // thread `Begin` opens the new draft "NAME.new"; `Fill`, on any thread, writes and syncs the bytes and
+  // touches nothing else; on the main thread again, `Commit` keeps the old bytes under the `backup` name if
+  // one is given, renames the draft into place and syncs the folder, so that the rename outlives a power cut,
+  // unless the folder is no longer this copy's. Until then the name holds what it held, and a draft that is
+  // never committed is removed by the next write under the name.
   class Draft {
    public:
     static Draft Begin(const std::filesystem::path& name, std::string_view bytes);
     void Fill(std::string_view bytes);
     // Whether the name now holds the new bytes.
-    bool Commit();
+    bool Commit(const std::filesystem::path& backup = {});
 
    private:
     Descriptor mFolder;

@@ -159,19 +159,44 @@ void PreferenceFile::KeepLoaded(const std::string& key, const Value& value) {
 }
 
 bool PreferenceFile::Store(const Values& values) {
-  if (mDetached || !SetUnknownAside() || !SetUnreadableAside() || !KeepLoadedFile()) return false;
+  const std::optional<std::string> bytes = Prepare(values);
+  if (!bytes || !DataFolder::Write(kCurrent, *bytes, mClears ? "" : kLastGood)) return false;
+  Placed();
+  return true;
+}
+
+bool PreferenceFile::StartStore(const Values& values) {
+  std::optional<std::string> bytes = Prepare(values);
+  if (bytes) mWrite.emplace(kCurrent, std::move(*bytes), mClears ? "" : kLastGood);
+  return bytes.has_value();
+}
+
+std::optional<bool> PreferenceFile::Stored(bool wait) {
+  if (wait) mWrite->Finish();
+  if (!mWrite->isDone()) return std::nullopt;
+  const bool succeeded = mWrite->succeeded();
+  mWrite.reset();
+  if (succeeded) Placed();
+  return succeeded;
+}
+
+std::optional<std::string> PreferenceFile::Prepare(const Values& values) {
+  if (mDetached || !SetUnknownAside() || !SetUnreadableAside() || !KeepLoadedFile()) return std::nullopt;
   Json document = Json::object();
   for (const auto& entry : values) {
     std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
   }
-  const std::string text = document.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
   // A clear is meant: the values before it are no last good save to go back to.
-  const bool rotates = !values.empty() && DataFolder::Exists(kCurrent);
-  if (values.empty() && !DataFolder::Delete(kLastGood)) return false;
-  if (!DataFolder::Write(kCurrent, text + '\n', values.empty() ? "" : kLastGood)) return false;
-  if (values.empty()) {
+  mClears = values.empty();
+  if (mClears && !DataFolder::Delete(kLastGood)) return std::nullopt;
+  mRotates = !mClears && DataFolder::Exists(kCurrent);
+  return document.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n';
+}
+
+void PreferenceFile::Placed() {
+  if (mClears) {
     mLoaded.clear();
-  } else if (rotates) {
+  } else if (mRotates) {
     mLoaded = mLoaded == kCurrent ? kLastGood : "";
   }
   mKnown.clear();
@@ -180,7 +205,6 @@ bool PreferenceFile::Store(const Values& values) {
     if (const std::optional<DataFolder::Stamp> stamp = DataFolder::Identify(name, error))
       mKnown.push_back(*stamp);
   }
-  return true;
 }
 
 bool PreferenceFile::SetUnknownAside() {

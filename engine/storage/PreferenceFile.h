@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/storage/BackgroundWrite.h"
 #include "engine/storage/DataFolder.h"
 
 namespace jv {
@@ -34,10 +35,20 @@ class PreferenceFile {
   void KeepLoaded(const std::string& key, const Value& value);
   // False when the values did not reach the disk; the files are then as they were.
   bool Store(const Values& values);
+  // The same, but the bytes are written and synced on a worker thread, and Stored puts them in place: false
+  // when they can't reach the disk. Until Stored has told how it ended, there is no other store.
+  bool StartStore(const Values& values);
+  // Once the worker is done with the bytes, or with `wait` once it is: whether the values reached the disk,
+  // the files being as they were if not; none until then.
+  std::optional<bool> Stored(bool wait);
 
  private:
   // One look at the files. An error other than finding nothing ends it.
   std::error_code LoadOnce(std::optional<Contents>& contents);
+  // The bytes of the values, once all that a store has to do first is done; none when it can't be.
+  std::optional<std::string> Prepare(const Values& values);
+  // What the files are once the values are in place.
+  void Placed();
   bool SetUnknownAside();
   bool SetUnreadableAside();
   bool KeepLoadedFile();
@@ -57,6 +68,11 @@ class PreferenceFile {
   std::vector<DataFolder::Stamp> mKnown;
   // The save could not be looked at, so nothing is stored over it.
   bool mDetached = false;
+  // The store on its way; whether it clears the save, and whether the current file that it replaces becomes
+  // the last good one.
+  std::optional<BackgroundWrite> mWrite;
+  bool mClears = false;
+  bool mRotates = false;
 };
 
 }  // namespace jv

@@ -7,6 +7,7 @@
 #include <exception>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/FrameStep.h"
@@ -42,6 +43,8 @@ struct Store {
   Keys loadedKeys = KeysOf(values);
   Keys reportedKeys;
   bool changed = false;
+  // A store is on its way to the disk.
+  bool storing = false;
 };
 
 // How to put the store back as it was when a batch began.
@@ -128,6 +131,20 @@ void Set(std::string_view key, Value value) {
   store.values.insert_or_assign(std::string(key), std::move(value));
   store.changed = true;
 }
+
+// Puts in place what a worker has written, if it is done, or with `wait` once it is; whether it did.
+bool Finish(Store& store, bool wait) {
+  if (!store.storing) return false;
+  const std::optional<bool> stored = store.file.Stored(wait);
+  if (!stored) return false;
+  store.storing = false;
+  // The next save tries again.
+  if (!*stored) store.changed = true;
+  return true;
+}
+
+// Whether there are changes to write, and nothing else is on its way.
+bool MayStore(const Store& store) { return OpenBatches().empty() && store.changed && !store.storing; }
 
 constexpr const char* kOutOfRange = "is out of range; the nearest valid value is used";
 
@@ -221,19 +238,30 @@ void Preferences::Save() {
 
 void Preferences::SaveNow() {
   sDue = false;
-  std::optional<Store>& store = Slot();
-  if (OpenBatches().empty() && store && store->changed) store->changed = !store->file.Store(store->values);
+  if (!Slot()) return;
+  Store& store = *Slot();
+  Finish(store, true);
+  if (MayStore(store)) store.changed = !store.file.Store(store.values);
 }
 
 void Preferences::WriteInFrames(bool inFrames) { sInFrames = inFrames; }
 
+// The worker writes and syncs the bytes between the frame that begins a save and the one that puts it in
+// place, each of which takes a few tenths of a millisecond.
 void Preferences::StartFrame() {
-  if (!sDue) return;
-  FrameStep::Take();
-  SaveNow();
+  if (!Slot()) return;
+  Store& store = *Slot();
+  if (store.storing) {
+    if (Finish(store, false)) FrameStep::Take();
+  } else if (std::exchange(sDue, false) && MayStore(store)) {
+    FrameStep::Take();
+    store.storing = store.file.StartStore(store.values);
+    store.changed = !store.storing;
+  }
 }
 
 void Preferences::Reload() {
+  if (Slot()) Finish(*Slot(), true);
   Slot().reset();
   // What a batch would put back belonged to the store that is gone.
   for (Undo& undo : OpenBatches()) undo = {};

@@ -52,14 +52,17 @@ class Preferences {
   static void DeleteAll();
 
   // Writes the changes to disk, if there are any. A failure is logged, and the next save tries again. With
-  // WriteInFrames, the write waits for the start of the next frame, as its step (see FrameStep).
+  // WriteInFrames, it begins at the start of the next frame, a worker writes and syncs the bytes, and the
+  // start of a frame after puts them in place (see StartFrame).
   static void Save();
   // Writes the changes now, whatever WriteInFrames says: as focus goes, and at quit.
   static void SaveNow();
-  // For a window's frames: syncing the file and its folder takes 1.1 to 1.4 ms, which the frame that made the
-  // change, such as the one that opens a panel, would add to its own work.
+  // For a window's frames: writing the save at once takes 1.1 to 1.4 ms, most of it syncing the file and its
+  // folder, which the frame that made the change, such as the one that opens a panel, would add to its own
+  // work.
   static void WriteInFrames(bool inFrames);
-  // As each frame begins: writes what a save left for it, taking the frame's step.
+  // As each frame begins: begins writing what a save left for it, or puts in place what has been written,
+  // taking the frame's step.
   static void StartFrame();
   // Forgets unsaved changes and reads the file again, as a new process would.
   static void Reload();

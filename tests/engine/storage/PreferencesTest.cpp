@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/FrameStep.h"
 #include "engine/host/Engine.h"
+#include "engine/storage/BackgroundWrite.h"
 #include "engine/storage/DataFolder.h"
 #include "tests/engine/storage/FailingOpens.h"
 #include "tests/support/EngineTest.h"
@@ -241,21 +243,34 @@ TEST_F(PreferencesTest, WorksInMemoryWhenThereCanBeNoFolder) {
   EXPECT_EQ(Preferences::GetInt("coins"), 4);
 }
 
-TEST_F(PreferencesTest, InAWindowASaveIsTheNextFramesStep) {
+TEST_F(PreferencesTest, InAWindowASaveIsWrittenBetweenFramesAndPutInPlaceInOrder) {
   Preferences::WriteInFrames(true);
   SaveCoins(1);
+  RunFrames();
+  // The frame that began it shares its step with no texture upload, and so does the one that puts it in
+  // place.
+  EXPECT_TRUE(FrameStep::taken());
+  SaveCoins(2);
+  BackgroundWrite::FinishAll();
   EXPECT_EQ(Saved("coins"), "none");
   RunFrames();
-  EXPECT_EQ(Saved("coins"), "1");
-  // No texture upload shares the frame.
   EXPECT_TRUE(FrameStep::taken());
+  EXPECT_EQ(Saved("coins"), "1");
+
+  RunFrames();
+  BackgroundWrite::FinishAll();
+  RunFrames();
+  EXPECT_EQ(Saved("coins"), "2");
+  EXPECT_EQ(nlohmann::json::parse(*DataFolder::Read("prefs.json.bak"))["coins"], 1);
   RunFrames();
   EXPECT_FALSE(FrameStep::taken());
 }
 
 TEST_F(PreferencesTest, TheEngineSavesWhenFocusIsLostAndAtQuit) {
-  // At once, even where other saves wait for a frame.
+  // At once, even where other saves wait for frames, and after the one on its way.
   Preferences::WriteInFrames(true);
+  SaveCoins(0);
+  RunFrames();
   Preferences::SetInt("coins", 1);
   Engine::SetFocus(false);
   EXPECT_EQ(Saved("coins"), "1");
