@@ -19,7 +19,8 @@ class Heap {
   // a frame. From the heap it takes free memory whose pages are resident already, that of the free top or of
   // the last panel's pictures, and gives it back there when it goes (bench/frames/real_window.py: the
   // building panel's first opening 1.43 times the usual frame in place of 2.18, the technology panel's
-  // second 1.40 in place of 2.02).
+  // second 1.40 in place of 2.02). The first panel's first picture still faults in what the heap gave back
+  // after the splash.
   class Resident {
    public:
     [[nodiscard]] Resident();
