@@ -247,7 +247,8 @@ void Preferences::SaveNow() {
 void Preferences::WriteInFrames(bool inFrames) { sInFrames = inFrames; }
 
 // The worker writes and syncs the bytes between the frame that begins a save and the one that puts it in
-// place, each of which takes a few tenths of a millisecond.
+// place, so that neither waits for the draft's sync (bench/frames/real_window.py: the frames of a building's
+// step at worst 1.61 to 1.78 times the usual frame in place of 2.17 to 2.60).
 void Preferences::StartFrame() {
   if (!Slot()) return;
   Store& store = *Slot();
