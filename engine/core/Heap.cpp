@@ -1,6 +1,11 @@
 #include "engine/core/Heap.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/core/Workers.h"
 
 namespace jv {
 namespace {
@@ -34,6 +39,25 @@ Heap::Resident::Resident() {
 
 Heap::Resident::~Resident() {
   if (sSetUp) mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
+Heap::Prefaulted::Prefaulted(std::size_t bytes) {
+  {
+    const Resident resident;
+    mBlock = std::malloc(bytes);
+  }
+  // A write to each page, which the kernel then gives a page of memory (a page fault). The block's contents
+  // are nobody's.
+  mFaulting = Workers::Run([block = static_cast<volatile char*>(mBlock), bytes] {
+    if (!block) return;
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    for (std::size_t at = 0; at < bytes; at += page) block[at] = 0;
+  });
+}
+
+Heap::Prefaulted::~Prefaulted() {
+  mFaulting.wait();
+  std::free(mBlock);
 }
 
 }  // namespace jv

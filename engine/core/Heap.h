@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <future>
+
 namespace jv {
 
 // How the allocator is set up for a window's frames, in which a software graphics driver keeps its textures
@@ -19,14 +22,34 @@ class Heap {
   // a frame. From the heap it takes free memory whose pages are resident already, that of the free top or of
   // the last panel's pictures, and gives it back there when it goes (bench/frames/real_window.py: the
   // building panel's first opening 1.43 times the usual frame in place of 2.18, the technology panel's
-  // second 1.40 in place of 2.02). The first panel's first picture still faults in what the heap gave back
-  // after the splash.
+  // second 1.40 in place of 2.02).
   class Resident {
    public:
     [[nodiscard]] Resident();
     Resident(const Resident&) = delete;
     Resident& operator=(const Resident&) = delete;
     ~Resident();
+  };
+
+  // A block of the heap, taken on the main thread, whose pages a worker faults in; it goes back to the heap
+  // as it is destroyed, just before a texture of its size is made there. The first pictures made after the
+  // splash find no resident free memory, since what the splash freed went back to the system with the video
+  // module, and would fault their pages in on the main thread as above: the labour and technology panels'
+  // first openings came to 1.90 and 1.92 times the usual frame, and to 1.70 and 1.69 with their pictures'
+  // pages faulted in ahead (bench/frames/real_window.py).
+  class Prefaulted {
+   public:
+    [[nodiscard]] explicit Prefaulted(std::size_t bytes);
+    Prefaulted(const Prefaulted&) = delete;
+    Prefaulted& operator=(const Prefaulted&) = delete;
+    // Waits for the worker, if it has not finished.
+    ~Prefaulted();
+
+    bool ready() const { return mFaulting.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+   private:
+    void* mBlock;
+    std::future<void> mFaulting;
   };
 };
 

@@ -5,12 +5,14 @@
 #include <future>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/PackagedAssets.h"
 #include "engine/core/Faults.h"
 #include "engine/core/FrameStep.h"
 #include "engine/core/FreeLater.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Workers.h"
 #include "engine/render/sdl/Sdl.h"
@@ -24,6 +26,8 @@ constexpr int kUploadBudgetPixels = 512 * 1024;
 // The texture that is uploaded to the GPU and the one decoded ahead of it: a decoded image waits in memory
 // for its upload, and the upload, within its budget a frame, is the slower.
 constexpr int kMostInFlight = 2;
+// The software driver's copy of a picture pads its rows, and its height, a little beyond the RGBA pixels.
+constexpr std::size_t kDriverPadding = 64 * 1024;
 
 // The loaded textures that may not be wholly on the GPU yet.
 using Arriving = std::vector<std::weak_ptr<Texture>>;
@@ -36,15 +40,24 @@ struct Texture::OnGpu {
     decoding = Workers::Run([file] { return sdl::Decode(file); });
   }
 
-  // Takes the image from its decoder, waiting for it if need be, or decodes it here if it was not begun.
+  // Takes the decoded image, and has the heap's memory for its GPU copy faulted in ahead.
+  void TakeDecoded() {
+    Faults::Guard(nullptr, [&] { decoded = decoding.get(); });
+    if (decoded)
+      room.emplace(static_cast<std::size_t>(decoded->w) * decoded->h * sizeof(Pixel) + kDriverPadding);
+  }
+
+  // Makes the image's GPU copy, taking the image from its decoder, waiting for it if need be, or decoding it
+  // here if it was not begun.
   void Receive(const std::string& file) {
     Faults::Guard(nullptr, [&] {
-      decoded = std::exchange(due, false) ? sdl::Decode(file) : decoding.get();
+      if (!decoded) decoded = std::exchange(due, false) ? sdl::Decode(file) : decoding.get();
+      room.reset();
       Allocate(decoded->w, decoded->h);
     });
   }
 
-  bool isWaitingForPixels() const { return due || decoding.valid(); }
+  bool isWaitingForPixels() const { return due || decoding.valid() || room; }
 
   void Allocate(int width, int height) {
     sharp = sdl::CreateTexture(width, height, SDL_TEXTUREACCESS_STATIC);
@@ -101,6 +114,8 @@ struct Texture::OnGpu {
   bool due = false;
   std::future<sdl::Handle<SDL_Surface>> decoding;
   sdl::Handle<SDL_Surface> decoded;
+  // Between the image's decoding and its GPU copy.
+  std::optional<Heap::Prefaulted> room;
   sdl::Handle<SDL_Texture> sharp;
   sdl::Handle<SDL_Texture> blurred;
   // For a texture for frames made in a window: its frames go to the GPU as planes of Y, U and V, a byte and
@@ -284,7 +299,8 @@ void Texture::UploadAhead() {
     return !gpu || !(gpu->isWaitingForPixels() || (gpu->sharp && gpu->isStale()));
   });
   // In line, the frame's step is the next upload budget's worth of a texture, or making the GPU's copy of one
-  // that has been decoded, unless a save has taken it. Nothing after this takes it.
+  // that has been decoded once its memory is resident, unless a save has taken it. Nothing after this takes
+  // it.
   int inFlight = 0;
   bool stepTaken = FrameStep::taken();
   for (const std::weak_ptr<Texture>& entry : arriving) {
@@ -297,11 +313,15 @@ void Texture::UploadAhead() {
     }
     if (gpu.decoding.valid() || gpu.decoded) ++inFlight;
     if (std::exchange(stepTaken, true)) continue;
-    if (!gpu.decoding.valid()) {
+    if (gpu.room) {
+      if (gpu.room->ready())
+        gpu.Receive(texture->mFile);
+      else
+        stepTaken = false;
+    } else if (!gpu.decoding.valid()) {
       texture->UploadSome(kUploadBudgetPixels);
-    } else if (gpu.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      gpu.Receive(texture->mFile);
     } else {
+      if (gpu.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) gpu.TakeDecoded();
       stepTaken = false;
     }
   }
