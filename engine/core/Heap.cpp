@@ -3,7 +3,10 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <mutex>
+#include <utility>
 
 #include "engine/core/Workers.h"
 
@@ -41,23 +44,39 @@ Heap::Resident::~Resident() {
   if (sSetUp) mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
-Heap::Prefaulted::Prefaulted(std::size_t bytes) {
+// Shared with the worker, which may come to it after the block has gone back to the heap.
+struct Heap::Prefaulted::Block {
+  std::mutex mutex;
+  void* memory = nullptr;
+  std::size_t bytes = 0;
+  std::atomic<bool> faulted = false;
+};
+
+Heap::Prefaulted::Prefaulted(std::size_t bytes) : mBlock(std::make_shared<Block>()) {
   {
     const Resident resident;
-    mBlock = std::malloc(bytes);
+    mBlock->memory = std::malloc(bytes);
   }
+  mBlock->bytes = bytes;
   // A write to each page, which the kernel then gives a page of memory (a page fault). The block's contents
   // are nobody's.
-  mFaulting = Workers::Run([block = static_cast<volatile char*>(mBlock), bytes] {
-    if (!block) return;
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    for (std::size_t at = 0; at < bytes; at += page) block[at] = 0;
-  });
+  Workers::Queue(std::packaged_task<void()>([block = mBlock] {
+    {
+      const std::scoped_lock lock(block->mutex);
+      if (auto* bytes = static_cast<volatile char*>(block->memory)) {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        for (std::size_t at = 0; at < block->bytes; at += page) bytes[at] = 0;
+      }
+    }
+    block->faulted = true;
+  }));
 }
 
 Heap::Prefaulted::~Prefaulted() {
-  mFaulting.wait();
-  std::free(mBlock);
+  const std::scoped_lock lock(mBlock->mutex);
+  std::free(std::exchange(mBlock->memory, nullptr));
 }
+
+bool Heap::Prefaulted::ready() const { return mBlock->faulted; }
 
 }  // namespace jv

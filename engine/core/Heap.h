@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <future>
+#include <memory>
 
 namespace jv {
 
@@ -42,14 +42,16 @@ class Heap {
     [[nodiscard]] explicit Prefaulted(std::size_t bytes);
     Prefaulted(const Prefaulted&) = delete;
     Prefaulted& operator=(const Prefaulted&) = delete;
-    // Waits for the worker, if it has not finished.
+    // Waits for its worker only while that is writing: one that has not come to the block yet, behind other
+    // tasks, leaves it alone.
     ~Prefaulted();
 
-    bool ready() const { return mFaulting.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    // Whether its worker has been through it.
+    bool ready() const;
 
    private:
-    void* mBlock;
-    std::future<void> mFaulting;
+    struct Block;
+    std::shared_ptr<Block> mBlock;
   };
 };
 
