@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "engine/core/Immortal.h"
+#include "engine/core/Time.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
@@ -16,6 +18,10 @@ constexpr int kMargin = 1;
 // The village's texts fill 22 rows on a screen 530 pixels wide and 42 on one 1080 wide; each panel's then
 // make the page grow, to 256 and 512 rows with all of them.
 constexpr int kFirstRows = 64;
+// A glyph takes about 30 microseconds to rasterise, its outline as long again: a panel's 40 glyphs made its
+// text's first frame in view 1.7 to 2.3 times the usual frame (bench/frames/real_window.py). While the panel
+// slides in, this many a frame come well within its 600 ms below the screen.
+constexpr int kAheadPerFrame = 6;
 
 int sGeneration = 0;
 
@@ -47,6 +53,13 @@ class Page {
     mX += width;
     mRowHeight = std::max(mRowHeight, height);
     return glyph;
+  }
+
+  // Whether it can be added without beginning anew.
+  bool Fits(const GlyphImage& image) const {
+    const int width = image.width + 2 * kMargin;
+    const int height = image.height + 2 * kMargin;
+    return (mX + width > side ? mY + mRowHeight : mY) + height <= side;
   }
 
  private:
@@ -84,20 +97,46 @@ class Page {
   std::map<GlyphAtlas::Key, GlyphAtlas::Glyph> glyphs;
 };
 
+// Rasterising a glyph takes time and memory by the square of its size, however little of it would fit.
+bool IsWithin(const Page& page, const GlyphAtlas::Key& key) {
+  return !std::isnan(key.pixelSize) && key.pixelSize <= static_cast<float>(page.side);
+}
+
+GlyphImage Render(const GlyphAtlas::Key& key) {
+  return Font::Get(key.bold).Render(key.character, key.pixelSize, key.shift, key.outline);
+}
+
+GlyphAtlas::Glyph InTextureCoordinates(const Page& page, const GlyphAtlas::Glyph& glyph) {
+  const Vec2 size = page.texture->size();
+  return {glyph.box, {glyph.uv.min / size, glyph.uv.max / size}};
+}
+
 }  // namespace
 
 GlyphAtlas::Glyph GlyphAtlas::Get(const Key& key) {
   Page& page = Immortal<Page>();
-  // Rasterising a glyph takes time and memory by the square of its size, however little of it would fit.
-  if (std::isnan(key.pixelSize) || key.pixelSize > static_cast<float>(page.side)) return {};
+  if (!IsWithin(page, key)) return {};
   auto found = page.glyphs.find(key);
-  if (found == page.glyphs.end()) {
-    const Glyph glyph =
-        page.Add(Font::Get(key.bold).Render(key.character, key.pixelSize, key.shift, key.outline));
-    found = page.glyphs.emplace(key, glyph).first;
+  if (found == page.glyphs.end()) found = page.glyphs.emplace(key, page.Add(Render(key))).first;
+  return InTextureCoordinates(page, found->second);
+}
+
+std::optional<GlyphAtlas::Glyph> GlyphAtlas::GetAhead(const Key& key) {
+  static std::int64_t frame = -1;
+  static int rasterised = 0;
+  static int fullInGeneration = -1;
+  Page& page = Immortal<Page>();
+  if (!IsWithin(page, key) || page.glyphs.contains(key)) return Get(key);
+  if (std::exchange(frame, Time::frameCount()) != Time::frameCount()) rasterised = 0;
+  if (rasterised == kAheadPerFrame || fullInGeneration == sGeneration) return std::nullopt;
+  ++rasterised;
+  const GlyphImage image = Render(key);
+  // Texts in view would lose their glyphs for one that may never show.
+  if (!page.Fits(image)) {
+    fullInGeneration = sGeneration;
+    return std::nullopt;
   }
-  const Vec2 size = page.texture->size();
-  return {found->second.box, {found->second.uv.min / size, found->second.uv.max / size}};
+  return InTextureCoordinates(page, page.glyphs.emplace(key, page.Add(image)).first->second);
 }
 
 const Texture& GlyphAtlas::texture() { return *Immortal<Page>().texture; }

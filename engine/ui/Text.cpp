@@ -56,9 +56,12 @@ void Text::Draw(DrawList& list, const DrawState& state) {
   if (fill.a <= 0 || mText.empty()) return;
   const Conditions conditions{state.rect, state.pixelsPerUnit, GlyphAtlas::generation()};
   if (mLaidOutFor != conditions) {
-    // Rasterising glyphs takes time: a text that would fall wholly outside its clip, as a sliding panel's do
-    // while it waits below the screen, is laid out once some of it may show.
-    if (state.localToPixels().Bounds(Reach(state.rect)).Intersection(state.clip).empty()) return;
+    // Rasterising glyphs takes time: a text that falls wholly outside its clip, as a sliding panel's do while
+    // they wait below the screen, has a few rasterised a frame until it is laid out, ahead of showing.
+    if (state.localToPixels().Bounds(Reach(state.rect)).Intersection(state.clip).empty()) {
+      LayOut(conditions, /*ahead=*/true);
+      return;
+    }
     LayOut(conditions);
   }
 
@@ -97,7 +100,7 @@ Rect Text::Reach(const Rect& rect) const {
 
 Vec2 Text::Before() const { return {static_cast<float>(mAlign) / 2, static_cast<float>(mVerticalAlign) / 2}; }
 
-void Text::LayOut(const Conditions& conditions) {
+bool Text::LayOut(const Conditions& conditions, bool ahead) {
   const Rect& rect = conditions.rect;
   int size = mFontSize;
   const std::vector<TextLine>* lines = &LinesAt(size, rect);
@@ -127,18 +130,22 @@ void Text::LayOut(const Conditions& conditions) {
       const float steps = Font::IsWide(character) ? 1 : kShiftsPerPixel;
       const Vec2 corner(std::floor(start + 0.5f / steps), std::round(baseline));
       const float shift = std::max(std::round((start - corner.x) * steps), 0.0f) / steps;
+      // Whether the glyph was placed, or had none to place.
       const auto place = [&](std::vector<GlyphAtlas::Glyph>& glyphs, float outline) {
-        const GlyphAtlas::Glyph glyph = GlyphAtlas::Get({character, mBold, pixelSize, shift, outline});
-        if (!glyph.box.empty())
-          glyphs.push_back({{glyph.box.min + corner, glyph.box.max + corner}, glyph.uv});
+        const GlyphAtlas::Key key{character, mBold, pixelSize, shift, outline};
+        const std::optional<GlyphAtlas::Glyph> glyph =
+            ahead ? GlyphAtlas::GetAhead(key) : GlyphAtlas::Get(key);
+        if (glyph && !glyph->box.empty())
+          glyphs.push_back({{glyph->box.min + corner, glyph->box.max + corner}, glyph->uv});
+        return glyph.has_value();
       };
-      place(mGlyphs, 0);
-      if (mOutline) place(mOutlineGlyphs, kOutlineWidth * pixelSize);
+      if (!place(mGlyphs, 0) || (mOutline && !place(mOutlineGlyphs, kOutlineWidth * pixelSize))) return false;
       pen += box.advance * size * scale;
     }
     baseline -= Font::kLineHeight * mLineSpacing * size * scale;
   }
   mLaidOutFor = conditions;
+  return true;
 }
 
 }  // namespace jv

@@ -50,7 +50,9 @@ class Text : public Graphic {
   Rect Reach(const Rect& rect) const;
   // Both alignments count from the upper left, and say how much of the spare room goes before the text.
   Vec2 Before() const;
-  void LayOut(const Conditions& conditions);
+  // With `ahead`, for a text that does not show yet: it stops, and says so, at a glyph that has to wait for a
+  // later frame.
+  bool LayOut(const Conditions& conditions, bool ahead = false);
 
   std::string mText;
   int mFontSize = 28;

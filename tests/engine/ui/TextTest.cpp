@@ -118,19 +118,34 @@ TEST_F(TextTest, IsRasterisedForTheScreenWhateverTheCanvasUnit) {
   EXPECT_EQ(Shot().pixels, native.pixels);
 }
 
-TEST_F(TextTest, IsRasterisedOnceSomeOfItMayShow) {
-  Node& below = Put(R"({"position": [0, -400], "components": {"Text": {"size": 37, "text": "Rice 稻"}}})");
-  const Bitmap atlas = GlyphAtlas::texture().ReadPixels();
-  const Bitmap empty = Shot();
-  EXPECT_EQ(GlyphAtlas::texture().ReadPixels().pixels, atlas.pixels);
+TEST_F(TextTest, IsRasterisedAFewGlyphsAFrameAheadOfComingIntoView) {
+  // Far more glyphs, with their outlines, than a frame rasterises ahead of need.
+  Node& below = Put(
+      R"({"position": [0, -400], "components": {"Text": {"size": 37, "text": "Rice paddies 稻田", "outline": "#ffffff"}}})");
+  const auto atlas = [] { return GlyphAtlas::texture().ReadPixels().pixels; };
+  std::vector<std::vector<Pixel>> frames{atlas()};
+  Bitmap empty;
+  for (;;) {
+    empty = Shot();
+    const std::vector<Pixel> drawn = atlas();
+    // Drawing it again in the same frame rasterises no more.
+    Shot();
+    ASSERT_EQ(atlas(), drawn);
+    if (drawn == frames.back()) break;
+    frames.push_back(drawn);
+    RunFrames();
+  }
+  EXPECT_GE(frames.size(), 4);
 
-  // Slid into view, as a panel's are, it shows as one that was there all along.
+  // Slid into view, as a panel's are, it rasterises nothing then, and shows as one that was there all along.
   below.transform.anchoredPosition.y = 0;
   const Bitmap slid = Shot();
+  EXPECT_EQ(atlas(), frames.back());
   EXPECT_NE(slid.pixels, empty.pixels);
   below.Destroy();
   RunFrames();
-  Put(R"({"components": {"Text": {"size": 37, "text": "Rice 稻"}}})").Destroy();
+  Put(R"({"components": {"Text": {"size": 37, "text": "Rice paddies 稻田", "outline": "#ffffff"}}})")
+      .Destroy();
   EXPECT_EQ(Shot().pixels, slid.pixels);
   RunFrames();
 
