@@ -1,5 +1,6 @@
 #include "engine/storage/BackgroundWrite.h"
 
+#include <chrono>
 #include <set>
 
 #include "engine/core/Immortal.h"
@@ -9,6 +10,10 @@ namespace jv {
 namespace {
 
 std::set<BackgroundWrite*>& Unfinished() { return Immortal<std::set<BackgroundWrite*>>(); }
+
+bool IsReady(const std::future<DataFolder::Draft>& future) {
+  return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 }  // namespace
 
@@ -26,21 +31,36 @@ BackgroundWrite::BackgroundWrite(const std::filesystem::path& name, std::string 
 
 BackgroundWrite::~BackgroundWrite() { Unfinished().erase(this); }
 
+void BackgroundWrite::Place(bool wait) {
+  if (!mFilled.valid() || (!wait && !IsReady(mFilled))) return;
+  DataFolder::Draft draft = mFilled.get();
+  draft.Check();
+  mPlaced = Workers::Run([draft = std::move(draft), backup = mBackup]() mutable {
+    draft.PutInPlace(backup);
+    return std::move(draft);
+  });
+}
+
 bool BackgroundWrite::isDone() {
-  if (!mSucceeded && mFilled.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    mSucceeded = mFilled.get().Commit(mBackup);
+  Place(false);
+  if (!mSucceeded && mPlaced.valid() && IsReady(mPlaced)) {
+    mSucceeded = mPlaced.get().Report();
     Unfinished().erase(this);
   }
   return mSucceeded.has_value();
 }
 
 void BackgroundWrite::Finish() {
-  if (mFilled.valid()) mFilled.wait();
+  Place(true);
+  if (mPlaced.valid()) mPlaced.wait();
   isDone();
 }
 
 void BackgroundWrite::FinishAll() {
-  for (const BackgroundWrite* write : Unfinished()) write->mFilled.wait();
+  for (BackgroundWrite* write : Unfinished()) {
+    write->Place(true);
+    write->mPlaced.wait();
+  }
 }
 
 }  // namespace jv

@@ -240,20 +240,32 @@ void DataFolder::Draft::Fill(std::string_view bytes) {
   mFile = Descriptor();
 }
 
-bool DataFolder::Draft::Commit(const fs::path& backup) {
+void DataFolder::Draft::Check() {
+  Descriptor root;
+  if (!mError) mError = OpenRoot(root, Access::Change);
+}
+
+void DataFolder::Draft::PutInPlace(const fs::path& backup) {
   const int folder = mFolder.value();
   const std::string draft = DraftOf(mLeaf);
-  Descriptor root;
-  std::error_code error = mError;
-  // The lock is looked at again: the folder may have become another copy's while the bytes were written.
-  if (!error) error = OpenRoot(root, Access::Change);
-  if (!error && !backup.empty()) {
-    KeepAs(folder, mLeaf, backup.filename(), mShown.parent_path() / backup.filename());
+  if (!mError && !backup.empty()) {
+    mBackupShown = mShown.parent_path() / backup.filename();
+    mKept = KeepAs(folder, mLeaf, backup.filename());
   }
-  if (!error && renameat(folder, draft.c_str(), folder, mLeaf.c_str()) != 0) error = LastError();
-  if (!error && fsync(folder) != 0) error = LastError();
-  if (error && mDrafted) unlinkat(folder, draft.c_str(), 0);
-  return Reported("write", mShown, error);
+  if (!mError && renameat(folder, draft.c_str(), folder, mLeaf.c_str()) != 0) mError = LastError();
+  if (!mError && fsync(folder) != 0) mError = LastError();
+  if (mError && mDrafted) unlinkat(folder, draft.c_str(), 0);
+}
+
+bool DataFolder::Draft::Report() {
+  if (!mBackupShown.empty()) jv::Report(mKept, mBackupShown);
+  return Reported("write", mShown, mError);
+}
+
+bool DataFolder::Draft::Commit(const fs::path& backup) {
+  Check();
+  PutInPlace(backup);
+  return Report();
 }
 
 bool DataFolder::Delete(const fs::path& name) {

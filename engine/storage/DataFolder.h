@@ -11,6 +11,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/storage/Descriptor.h"
+#include "engine/storage/FolderEntries.h"
 
 namespace jv {
 
@@ -65,17 +66,22 @@ class DataFolder {
   static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& name,
                                                        const std::filesystem::path& as = {});
 
-  // A new file put in place in three steps, so that the bytes can be written while frames go on: on the main
-  // thread `Begin` opens the new draft "NAME.new"; `Fill`, on any thread, writes and syncs the bytes and
-  // touches nothing else; on the main thread again, `Commit` keeps the old bytes under the `backup` name if
-  // one is given, renames the draft into place and syncs the folder, so that the rename outlives a power cut,
-  // unless the folder is no longer this copy's. Until then the name holds what it held, and a draft that is
-  // never committed is removed by the next write under the name.
+  // A new file put in place in steps, so that no frame waits for the disk. On the main thread `Begin` opens
+  // the new draft "NAME.new". `Fill`, on any thread, writes and syncs the bytes and touches nothing else. On
+  // the main thread again, `Check` looks at the lock once more, since the folder may have become another
+  // copy's meanwhile. Then `PutInPlace`, on any thread, keeps the old bytes under the `backup` name if one is
+  // given, renames the draft into place and syncs the folder, so that the rename outlives a power cut, unless
+  // the check failed. Last, on the main thread, `Report` logs what failed. Until `PutInPlace` the name holds
+  // what it held, and a draft that is never put in place is removed by the next write under the name.
   class Draft {
    public:
     static Draft Begin(const std::filesystem::path& name, std::string_view bytes);
     void Fill(std::string_view bytes);
+    void Check();
+    void PutInPlace(const std::filesystem::path& backup = {});
     // Whether the name now holds the new bytes.
+    bool Report();
+    // The last three in turn.
     bool Commit(const std::filesystem::path& backup = {});
 
    private:
@@ -85,6 +91,8 @@ class DataFolder {
     std::filesystem::path mShown;
     std::error_code mError;
     bool mDrafted = false;
+    std::filesystem::path mBackupShown;
+    Kept mKept;
   };
 
   // Raised as a Write or a Draft begins, with the name and the bytes.

@@ -112,14 +112,30 @@ std::optional<std::string> SetAsideAt(int folder, const std::string& name, bool 
   }
 }
 
-std::error_code ClearWay(int folder, const std::string& name, const fs::path& shown) {
+std::error_code ClearWayQuietly(int folder, const std::string& name, std::string& setAside) {
   const std::optional<struct stat> status = StatusAt(folder, name);
   if (!status) return {};
   if (S_ISREG(status->st_mode)) return Outcome(unlinkat(folder, name.c_str(), 0));
   const std::optional<std::string> newName = SetAsideAt(folder, name, false);
   if (!newName) return LastError();
-  Log::Warning("{} was in the way of a new file, and is kept as {}.", shown.string(), newName->c_str());
+  setAside = *newName;
   return {};
+}
+
+namespace {
+
+void ReportSetAside(const fs::path& shown, const std::string& setAside) {
+  if (!setAside.empty())
+    Log::Warning("{} was in the way of a new file, and is kept as {}.", shown.string(), setAside);
+}
+
+}  // namespace
+
+std::error_code ClearWay(int folder, const std::string& name, const fs::path& shown) {
+  std::string setAside;
+  const std::error_code error = ClearWayQuietly(folder, name, setAside);
+  ReportSetAside(shown, setAside);
+  return error;
 }
 
 Descriptor CreateNew(int folder, const std::string& name) {
@@ -140,11 +156,17 @@ std::error_code WriteNew(int folder, const std::string& name, std::string_view b
   return file.isOpen() ? WriteAll(file.value(), bytes) : file.error();
 }
 
-void KeepAs(int folder, const std::string& name, const std::string& backup, const fs::path& shown) {
-  if (!StatusAt(folder, name)) return;
-  std::error_code error = ClearWay(folder, backup, shown);
-  if (!error) error = LinkOrCopy(folder, name, backup);
-  Succeeded("keep", shown, error);
+Kept KeepAs(int folder, const std::string& name, const std::string& backup) {
+  Kept kept;
+  kept.tried = StatusAt(folder, name).has_value();
+  if (kept.tried) kept.error = ClearWayQuietly(folder, backup, kept.setAside);
+  if (kept.tried && !kept.error) kept.error = LinkOrCopy(folder, name, backup);
+  return kept;
+}
+
+void Report(const Kept& kept, const fs::path& shown) {
+  ReportSetAside(shown, kept.setAside);
+  if (kept.tried) Succeeded("keep", shown, kept.error);
 }
 
 }  // namespace jv

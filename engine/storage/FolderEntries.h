@@ -26,7 +26,10 @@ std::optional<std::string> ReadAt(int folder, const std::string& name, std::erro
 std::optional<std::string> SetAsideAt(int folder, const std::string& name, bool keep,
                                       std::string_view stem = {});
 
-// Makes room for a new file: removes a file left there, and sets aside whatever else stands there.
+// Makes room for a new file: removes a file left there, and sets aside whatever else stands there, giving
+// the name that it took in `setAside`. Logs nothing, so it may run on any thread.
+std::error_code ClearWayQuietly(int folder, const std::string& name, std::string& setAside);
+// The same, logging what it set aside.
 std::error_code ClearWay(int folder, const std::string& name, const std::filesystem::path& shown);
 
 // Opens a new file, which no link can stand in for, to write.
@@ -36,8 +39,18 @@ std::error_code WriteAll(int file, std::string_view bytes);
 // Both.
 std::error_code WriteNew(int folder, const std::string& name, std::string_view bytes);
 
-// Keeps the file under `backup` too, without copying it where the file system has links.
-void KeepAs(int folder, const std::string& name, const std::string& backup,
-            const std::filesystem::path& shown);
+// What keeping a file under a second name did.
+struct Kept {
+  // There was a file to keep.
+  bool tried = false;
+  std::error_code error;
+  // What else stood under the second name was set aside under this one.
+  std::string setAside;
+};
+// Keeps the file under `backup` too, without copying it where the file system has links. Logs nothing, so it
+// may run on any thread.
+Kept KeepAs(int folder, const std::string& name, const std::string& backup);
+// Logs what it did, where `shown` is the backup's full path.
+void Report(const Kept& kept, const std::filesystem::path& shown);
 
 }  // namespace jv

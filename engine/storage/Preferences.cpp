@@ -246,9 +246,10 @@ void Preferences::SaveNow() {
 
 void Preferences::WriteInFrames(bool inFrames) { sInFrames = inFrames; }
 
-// The worker writes and syncs the bytes between the frame that begins a save and the one that puts it in
-// place, so that neither waits for the draft's sync (bench/frames/real_window.py: the frames of a building's
-// step at worst 1.61 to 1.78 times the usual frame in place of 2.17 to 2.60).
+// Workers write, sync and put in place the bytes between the frame that begins a save and the one that takes
+// its outcome, so that no frame waits for the disk (bench/frames/real_window.py: the frames of a building's
+// step at worst 1.61 to 1.78 times the usual frame in place of 2.17 to 2.60 with the draft's sync on a
+// worker, and 1.45 in place of 1.63 with the renames and the folder's sync there too).
 void Preferences::StartFrame() {
   if (!Slot()) return;
   Store& store = *Slot();

@@ -187,6 +187,13 @@ TEST_F(DataFolderTest, ACopyWhoseFolderWasMadeAgainByAnotherSavesNothingMoreTher
 TEST_F(DataFolderTest, ABackgroundWriteTakesItsNameOnlyWhenWholeAndOnlyInAFolderStillOurs) {
   const std::string bytes(1 << 20, 'v');
   const auto isWhole = [&](const fs::path& name) { return DataFolder::Read(name) == bytes; };
+  const auto waitUntilWhole = [&](const fs::path& name) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!isWhole(name) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return isWhole(name);
+  };
   int number = 0;
   for (const char* meanwhile : {"nothing", "another copy made the folder again", "its owner went"}) {
     SCOPED_TRACE(meanwhile);
@@ -207,14 +214,18 @@ TEST_F(DataFolderTest, ABackgroundWriteTakesItsNameOnlyWhenWholeAndOnlyInAFolder
       if (meanwhile == std::string_view("its owner went")) write.reset();
     }
     if (!write) {
-      // The worker finishes the draft, which takes the name only in a frame of its owner.
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-      while (!isWhole("MoreGame/video.mp4.new") && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      EXPECT_TRUE(isWhole("MoreGame/video.mp4.new"));
+      // The worker finishes the draft, which takes the name only once a frame of its owner has found it
+      // whole.
+      EXPECT_TRUE(waitUntilWhole("MoreGame/video.mp4.new"));
       EXPECT_EQ(DataFolder::Read("MoreGame/video.mp4"), "old");
       continue;
+    }
+    if (!another.isOpen()) {
+      // The frame that finds it whole leaves the renames and the folder's sync to a worker.
+      ASSERT_TRUE(waitUntilWhole("MoreGame/video.mp4.new"));
+      const BusyWorkers busy;
+      EXPECT_FALSE(write->isDone());
+      EXPECT_EQ(DataFolder::Read("MoreGame/video.mp4"), "old");
     }
     BackgroundWrite::FinishAll();
     ASSERT_TRUE(write->isDone());

@@ -251,11 +251,12 @@ TEST_F(PreferencesTest, InAWindowASaveIsWrittenBetweenFramesAndPutInPlaceInOrder
   // place.
   EXPECT_TRUE(FrameStep::taken());
   SaveCoins(2);
-  BackgroundWrite::FinishAll();
+  // Workers put the file in place once a frame has found its bytes written.
   EXPECT_EQ(Saved("coins"), "none");
+  BackgroundWrite::FinishAll();
+  EXPECT_EQ(Saved("coins"), "1");
   RunFrames();
   EXPECT_TRUE(FrameStep::taken());
-  EXPECT_EQ(Saved("coins"), "1");
 
   RunFrames();
   BackgroundWrite::FinishAll();
