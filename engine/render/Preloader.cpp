@@ -30,6 +30,7 @@ void ReadList(ComponentFields& fields, const char* name, std::vector<std::string
 void Preloader::Read(ComponentFields& fields) {
   ReadList(fields, "pictures", pictures);
   ReadList(fields, "sprites", sprites);
+  ReadList(fields, "atlases", atlases);
   ReadList(fields, "layouts", layouts);
   ReadList(fields, "skeletons", skeletons);
   ReadList(fields, "sounds", sounds);
@@ -46,7 +47,9 @@ void Preloader::OnFrame() {
     Font::Get(true);
     Renderer::PrepareForPlainColours();
   }
-  if (mNext == pictures.size() + sprites.size() + layouts.size() + skeletons.size() + sounds.size()) return;
+  if (mNext ==
+      pictures.size() + sprites.size() + atlases.size() + layouts.size() + skeletons.size() + sounds.size())
+    return;
   mHeld.push_back(Load(mNext++));
 }
 
@@ -72,6 +75,8 @@ std::shared_ptr<const void> Preloader::Load(std::size_t entry) const {
   entry -= pictures.size();
   if (entry < sprites.size()) return Sprite::Load(sprites[entry]);
   entry -= sprites.size();
+  if (entry < atlases.size()) return Resources::Load<SpriteAtlas>(atlases[entry]);
+  entry -= atlases.size();
   if (entry < layouts.size()) return Resources::Load<Template>(layouts[entry] + ".json");
   entry -= layouts.size();
   if (entry < skeletons.size()) return Resources::Load<SkeletonData>(skeletons[entry]);

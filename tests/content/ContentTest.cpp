@@ -221,6 +221,7 @@ TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoTextureOfAPanelA
     preload(skeleton);
   }
   for (const std::string& sound : preloader->sounds) EXPECT_NO_THROW(Resources::Load<AudioClip>(sound));
+  for (const std::string& atlas : preloader->atlases) EXPECT_NO_THROW(Resources::Load<SpriteAtlas>(atlas));
 
   // The village's textures and skeletons are preloaded; the panels' textures are not, unless the village
   // shows them too.

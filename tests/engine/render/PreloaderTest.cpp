@@ -26,13 +26,16 @@ class PreloaderTest : public EngineTest {
 
 TEST_F(PreloaderTest, LoadsAnEntryAFrameAfterTheFirstInItsOrderAndHoldsThemAllWhileItLives) {
   Node& node = Make(R"({"components": {"Preloader": {
-      "pictures": ["UI/Tech", "village/map"], "layouts": ["prefabs/UI/Prefabs/TokenBox"],
-      "skeletons": ["finger/finger"], "sounds": ["audio/tap"]}}})");
-  // Textures, layouts, skeletons and sounds, in that order.
+      "pictures": ["UI/Tech", "village/map"], "atlases": ["UI/Build"],
+      "layouts": ["prefabs/UI/Prefabs/TokenBox"], "skeletons": ["finger/finger"], "sounds": ["audio/tap"]}}})");
+  // Textures, descriptions, layouts, skeletons and sounds, in that order.
   const std::vector<std::function<bool()>> held{
-      [] { return Held<SpriteAtlas>("UI/Tech"); }, [] { return Held<Texture>("village/map"); },
+      [] { return Held<SpriteAtlas>("UI/Tech"); },
+      [] { return Held<Texture>("village/map"); },
+      [] { return Held<SpriteAtlas>("UI/Build"); },
       [] { return Held<Template>("prefabs/UI/Prefabs/TokenBox.json"); },
-      [] { return Held<SkeletonData>("finger/finger"); }, [] { return Held<AudioClip>("audio/tap"); }};
+      [] { return Held<SkeletonData>("finger/finger"); },
+      [] { return Held<AudioClip>("audio/tap"); }};
   const auto expectHeldUpTo = [&](std::size_t count) {
     for (std::size_t entry = 0; entry < held.size(); ++entry)
       EXPECT_EQ(held[entry](), entry < count) << "entry " << entry << " of " << count << " loaded";
@@ -45,6 +48,8 @@ TEST_F(PreloaderTest, LoadsAnEntryAFrameAfterTheFirstInItsOrderAndHoldsThemAllWh
   }
   RunFrames(5);
   expectHeldUpTo(held.size());
+  EXPECT_TRUE(Held<Texture>("UI/Tech-0"));
+  EXPECT_FALSE(Held<Texture>("UI/Build-0")) << "a description alone brings no page";
   node.Destroy();
   RunFrames();
   expectHeldUpTo(0);
