@@ -247,8 +247,8 @@ TEST_F(PreferencesTest, InAWindowASaveIsWrittenBetweenFramesAndPutInPlaceInOrder
   Preferences::WriteInFrames(true);
   SaveCoins(1);
   RunFrames();
-  // The frame that began it shares its step with no texture upload, and so does the one that puts it in
-  // place.
+  // The frame that began it shares its step with no texture upload, and so does the one that takes its
+  // outcome.
   EXPECT_TRUE(FrameStep::taken());
   SaveCoins(2);
   // Workers put the file in place once a frame has found its bytes written.
