@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/FrameStep.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Time.h"
 #include "engine/host/Screen.h"
@@ -21,7 +22,7 @@ constexpr int kFirstRows = 64;
 // A glyph takes about 30 microseconds to rasterise, its outline as long again: a panel's 40 glyphs made its
 // text's first frame in view 1.7 to 2.3 times the usual frame (bench/frames/real_window.py). While the panel
 // slides in, this many a frame come well within its 600 ms below the screen.
-constexpr int kAheadPerFrame = 6;
+constexpr int kAheadPerFrame = 4;
 
 int sGeneration = 0;
 
@@ -128,7 +129,9 @@ std::optional<GlyphAtlas::Glyph> GlyphAtlas::GetAhead(const Key& key) {
   Page& page = Immortal<Page>();
   if (!IsWithin(page, key) || page.glyphs.contains(key)) return Get(key);
   if (std::exchange(frame, Time::frameCount()) != Time::frameCount()) rasterised = 0;
-  if (rasterised == kAheadPerFrame || fullInGeneration == sGeneration) return std::nullopt;
+  // Nor in a frame whose costly piece is taken, such as the one that builds the panel.
+  if (rasterised == kAheadPerFrame || FrameStep::taken() || fullInGeneration == sGeneration)
+    return std::nullopt;
   ++rasterised;
   const GlyphImage image = Render(key);
   // Texts in view would lose their glyphs for one that may never show.

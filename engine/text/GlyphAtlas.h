@@ -33,7 +33,8 @@ class GlyphAtlas {
   // An empty one at a size that is larger than the atlas.
   static Glyph Get(const Key& key);
   // The same for a text that does not show yet: none when the glyph is not in the atlas and this frame has
-  // rasterised its share of glyphs ahead of need, or when it would make the atlas begin anew.
+  // rasterised its share of glyphs ahead of need or has taken its step (FrameStep), or when it would make the
+  // atlas begin anew.
   static std::optional<Glyph> GetAhead(const Key& key);
   static const Texture& texture();
   // Changes when the atlas grows or begins anew, which makes every Glyph from before wrong.

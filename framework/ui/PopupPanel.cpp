@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/animation/Tweens.h"
+#include "engine/core/FrameStep.h"
 #include "engine/input/Pointer.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/SampleSound2D.h"
@@ -123,6 +124,9 @@ void PopupPanel::SetShielded(bool shielded) {
 }
 
 Node& PopupPanel::CopyTemplate(const std::string& name, Node& parent) {
+  // Building a panel is its frame's costly piece: what can wait, such as a picture's GPU copy or the glyphs
+  // of texts that do not show yet, waits for the next frame.
+  FrameStep::Take();
   return KwUtils::Instantiate("UI/Prefabs/" + name, parent);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/FrameStep.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "tests/support/StageTest.h"
@@ -124,6 +125,11 @@ TEST_F(TextTest, IsRasterisedAFewGlyphsAFrameAheadOfComingIntoView) {
       R"({"position": [0, -400], "components": {"Text": {"size": 37, "text": "Rice paddies 稻田", "outline": "#ffffff"}}})");
   const auto atlas = [] { return GlyphAtlas::texture().ReadPixels().pixels; };
   std::vector<std::vector<Pixel>> frames{atlas()};
+  // Not in a frame that has taken its costly step already.
+  FrameStep::Take();
+  Shot();
+  EXPECT_EQ(atlas(), frames.back());
+  RunFrames();
   Bitmap empty;
   for (;;) {
     empty = Shot();
