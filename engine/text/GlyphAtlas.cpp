@@ -33,8 +33,7 @@ class Page {
  public:
   // Its texture coordinates in texels, which stay right as the page grows.
   GlyphAtlas::Glyph Add(const GlyphImage& image) {
-    const int width = image.width + 2 * kMargin;
-    const int height = image.height + 2 * kMargin;
+    const auto [width, height] = Padded(image);
     if (image.coverage.empty() || std::max(width, height) > side) return {};
     if (mX + width > side) StartRow(mY + mRowHeight);
     if (mY + height > side) BeginAnew();
@@ -56,14 +55,18 @@ class Page {
     return glyph;
   }
 
-  // Whether it can be added without beginning anew.
+  // Whether Add would place it without beginning anew.
   bool Fits(const GlyphImage& image) const {
-    const int width = image.width + 2 * kMargin;
-    const int height = image.height + 2 * kMargin;
+    const auto [width, height] = Padded(image);
     return (mX + width > side ? mY + mRowHeight : mY) + height <= side;
   }
 
  private:
+  // Its size in the page, with its margin.
+  static std::pair<int, int> Padded(const GlyphImage& image) {
+    return {image.width + 2 * kMargin, image.height + 2 * kMargin};
+  }
+
   int rows() const { return static_cast<int>(texture->size().y); }
 
   void StartRow(int y) {
