@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace jv {
 
@@ -51,7 +52,47 @@ void DrawList::Cover(const Rect& pixels) {
   }
   // What came before is left where the cover hides it: it may still show beside it.
   mBackground = Uncovered(mBackground, filled);
-  for (Batch& batch : mBatches) batch.paint.clip = Uncovered(batch.paint.clip, filled);
+  for (std::size_t index = 0; index < mBatches.size();) {
+    Rect& clip = mBatches[index].paint.clip;
+    const Rect shown{glm::round(clip.min), glm::round(clip.max)};
+    const auto enough = [&](const Rect& part) {
+      return !part.empty() && part.size().x * part.size().y >= WorthCutting();
+    };
+    const Rect cut = Uncovered(clip, filled);
+    const Rect reached = cut == clip && enough(shown.Intersection(filled))
+                             ? Bounds(mBatches[index]).Intersection(shown)
+                             : Rect{};
+    const Rect hidden = reached.Intersection(filled);
+    if (!enough(hidden)) {
+      clip = cut;
+      ++index;
+      continue;
+    }
+    // The bands below and above the cover, and those beside it, where the batch reaches.
+    const Rect bands[] = {
+        {shown.min, {shown.max.x, filled.min.y}},
+        {{shown.min.x, filled.max.y}, shown.max},
+        {{shown.min.x, hidden.min.y}, {filled.min.x, hidden.max.y}},
+        {{filled.max.x, hidden.min.y}, {shown.max.x, hidden.max.y}},
+    };
+    const Batch whole = mBatches[index];
+    mBatches.erase(mBatches.begin() + static_cast<std::ptrdiff_t>(index));
+    for (const Rect& band : bands) {
+      if (band.Intersection(reached).empty()) continue;
+      Batch part = whole;
+      part.paint.clip = band;
+      mBatches.insert(mBatches.begin() + static_cast<std::ptrdiff_t>(index++), part);
+    }
+  }
+}
+
+Rect DrawList::Bounds(const Batch& batch) const {
+  Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vertex& vertex : vertices().subspan(batch.firstVertex, batch.vertexCount)) {
+    bounds.min = glm::min(bounds.min, vertex.position);
+    bounds.max = glm::max(bounds.max, vertex.position);
+  }
+  return bounds;
 }
 
 void DrawList::AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv,

@@ -57,13 +57,16 @@ class DrawList {
   // Empties the list for a render target of this size.
   void Begin(Vec2 targetSize);
   // Says that something opaque is about to fill these pixels, which hide what came before. If they hold the
-  // centre of every pixel of the target, that is dropped, and the target needs no background; otherwise,
-  // if they cross the whole target, the clips of what they hide are cut where that leaves a rectangle.
+  // centre of every pixel of the target, that is dropped, and the target needs no background. Otherwise what
+  // they hide of each batch is cut away: by its clip where what is left is a rectangle, and where it is not,
+  // if they hide enough of the batch to pay for the draw calls, by drawing the batch in the bands round them.
   void Cover(const Rect& pixels);
-  // Whether an opaque fill of this size in pixels may hide anything: only one that crosses the whole target
-  // hides a rectangle of what came before, and one no wider than the target less a pixel holds no row's
-  // every centre. Most are smaller, and cost no more than this test.
-  bool MayCover(Vec2 size) const { return size.x > mTarget.max.x - 1 || size.y > mTarget.max.y - 1; }
+  // Whether an opaque fill of this size in pixels may hide enough to cut away: one that crosses the whole
+  // target hides a rectangle of what came before, and one smaller than a sixteenth of the target, which most
+  // are, is not worth the draw calls. They cost no more than this test.
+  bool MayCover(Vec2 size) const {
+    return size.x > mTarget.max.x - 1 || size.y > mTarget.max.y - 1 || size.x * size.y >= WorthCutting();
+  }
   // Leaves out a quad that cannot be seen, and cuts an upright one to its clip.
   void AddQuad(const Paint& paint, const Affine& toPixels, const Rect& rect, const Rect& uv, Pixel color);
   void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
@@ -75,6 +78,12 @@ class DrawList {
   const Rect& background() const { return mBackground; }
 
  private:
+  // The fewest pixels of a batch that an opaque fill must hide for the batch to be drawn in bands round it:
+  // each band is a draw call of all its triangles, which the GPU mostly clips away.
+  float WorthCutting() const { return mTarget.max.x * mTarget.max.y / 16; }
+  // The pixels that the batch's triangles reach.
+  Rect Bounds(const Batch& batch) const;
+
   // The batch that the next triangles of this paint join.
   Batch& BatchFor(const Paint& paint) {
     return mBatches.empty() || mBatches.back().paint != paint ? NewBatch(paint) : mBatches.back();

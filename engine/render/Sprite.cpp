@@ -41,14 +41,16 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadResource(const std::string& path) 
     const auto uv = fields["uv"].As<Vec4>();
     const auto kept = fields["kept"].As<Vec4>();
     const auto slice = fields["slice"].As<Vec4>();
-    atlas->mSprites[std::string(name)] = {.sprite = {.name = std::string(name),
-                                                     .atlas = atlas.get(),
-                                                     .uv = {{uv[0], uv[3]}, {uv[2], uv[1]}},
-                                                     .kept = {{kept[0], 1 - kept[3]}, {kept[2], 1 - kept[1]}},
-                                                     .size = fields["size"].As<Vec2>(),
-                                                     .lowerLeftBorder = {slice[0], slice[3]},
-                                                     .upperRightBorder = {slice[2], slice[1]}},
-                                          .page = fmt::format("{}-{}", path, fields["page"].As<int>())};
+    Entry& added = atlas->mSprites[std::string(name)];
+    added.sprite = {.name = std::string(name),
+                    .atlas = atlas.get(),
+                    .uv = {{uv[0], uv[3]}, {uv[2], uv[1]}},
+                    .kept = {{kept[0], 1 - kept[3]}, {kept[2], 1 - kept[1]}},
+                    .size = fields["size"].As<Vec2>(),
+                    .lowerLeftBorder = {slice[0], slice[3]},
+                    .upperRightBorder = {slice[2], slice[1]}};
+    fields.Read("centre", added.sprite.centre, {"mixed", "clear", "opaque"});
+    added.page = fmt::format("{}-{}", path, fields["page"].As<int>());
   }
   return atlas;
 }

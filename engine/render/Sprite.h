@@ -34,6 +34,10 @@ struct Sprite {
   Vec2 size{0};
   Vec2 lowerLeftBorder{0};
   Vec2 upperRightBorder{0};
+  // How a sliced sprite's middle, between its borders, shows wherever the GPU samples it: wholly clear, so
+  // that it need not be drawn, or wholly opaque, so that it hides what lies under it; or some of each.
+  enum class Centre { Mixed, Clear, Opaque };
+  Centre centre = Centre::Mixed;
 
   // The kept part of this rectangle, drawn in the sprite's place.
   Rect Kept(const Rect& rect) const { return {rect.At(kept.min), rect.At(kept.max)}; }

@@ -67,7 +67,11 @@ void Image::Draw(DrawList& list, const DrawState& state) {
       Cut(sprite.Kept(rect), sprite.lowerLeftBorder * squeeze, sprite.upperRightBorder * squeeze);
   const Grid uvs = Cut(sprite.uv, sprite.lowerLeftBorder * uvPerUnit, sprite.upperRightBorder * uvPerUnit);
   const Rect shown = FilledPart(rect);
+  constexpr int kCentre = 4;
+  if (sprite.centre == Sprite::Centre::Opaque && color.a >= 1)
+    Cover(list, toPixels, state.clip, Cell(places, 1, 1).Intersection(shown));
   for (int cell = 0; cell < 9; ++cell) {
+    if (cell == kCentre && sprite.centre == Sprite::Centre::Clear) continue;
     const Rect place = Cell(places, cell % 3, cell / 3);
     const Rect uv = Cell(uvs, cell % 3, cell / 3);
     const Rect part = place.Intersection(shown);

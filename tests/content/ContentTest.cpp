@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Preloader.h"
 #include "engine/render/Texture.h"
@@ -284,6 +285,42 @@ TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoTextureOfAPanelA
       EXPECT_TRUE(spritesOfVillage.contains(sprite) || pressed) << atlas << "/" << sprite;
     }
   }
+}
+
+// The engine leaves out the middle of a sliced sprite that its atlas calls clear, and lets one that it calls
+// opaque hide what lies under it: every texel that the GPU may read for the middle must be so, at every
+// level.
+TEST_F(ContentTest, ASlicedSpritesMiddleIsAsItsAtlasSaysAtEveryLevel) {
+  int checked = 0;
+  for (const char* atlas : {"game", "Build", "Tech"}) {
+    const Json sprites = ReadJsonAsset(fmt::format("textures/UI/{}.atlas.json", atlas));
+    for (const auto& [sprite, entry] : sprites.items()) {
+      if (!entry.contains("centre")) continue;
+      const int shown = entry.at("centre") == "clear" ? 0 : 255;
+      // Each listed as left, top, right, bottom.
+      const auto uv = entry.at("uv").get<std::array<float, 4>>();
+      const auto slice = entry.at("slice").get<std::array<float, 4>>();
+      const auto size = entry.at("size").get<std::array<float, 2>>();
+      for (const char* level : {"", ".half", ".third"}) {
+        const Bitmap page = Bitmap::Load(PackagedAssets::PathOf(
+            fmt::format("textures/UI/{}-{}{}.png", atlas, entry.at("page").get<int>(), level)));
+        const Vec2 pixels(page.width, page.height);
+        const Vec2 corner = Vec2(uv[0], uv[1]) * pixels;
+        const Vec2 perUnit = (Vec2(uv[2], uv[3]) * pixels - corner) / Vec2(size[0], size[1]);
+        // The middle, and the texel beyond each of its sides that the filter blends in.
+        const glm::ivec2 first(glm::floor(corner + Vec2(slice[0], slice[1]) * perUnit) - 1.0f);
+        const glm::ivec2 last(
+            glm::ceil(corner + (Vec2(size[0], size[1]) - Vec2(slice[2], slice[3])) * perUnit));
+        int unlike = 0;
+        for (int y = first.y; y <= last.y; ++y) {
+          for (int x = first.x; x <= last.x; ++x) unlike += page.At(x, y)[3] != shown;
+        }
+        EXPECT_EQ(unlike, 0) << atlas << "/" << sprite << level;
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 // A literal's kind is told from its form, or from the call that it stands in.

@@ -30,6 +30,17 @@ def is_opaque(image):
     return image.getchannel("A").getextrema()[0] == 255
 
 
+def centre(image, borders):
+    """How the middle of a sliced sprite shows, between its borders in pixels (left, top, right, bottom): "clear" or
+    "opaque" where all of it is, out to MARGIN pixels into the borders, as far as the GPU's bilinear filter and the
+    smaller levels reach, so that the engine may leave it out or let it hide what lies under it; otherwise None."""
+    left, top, right, bottom = (max(0, round(border) - MARGIN) for border in borders)
+    if left + right >= image.width or top + bottom >= image.height:
+        return None
+    low, high = image.getchannel("A").crop((left, top, image.width - right, image.height - bottom)).getextrema()
+    return "clear" if high == 0 else "opaque" if low == 255 else None
+
+
 def bleed(image):
     """Gives clear pixels the colour of what is near them, which filtering would otherwise darken."""
     alpha = image.getchannel("A")

@@ -156,10 +156,13 @@ class Packager:
                 pages += shown
             for number, (page, spots) in enumerate(pages):
                 atlas.save_texture(page, folder, f"-{number}", [side / PIXELS_PER_UNIT for side in page.size], spots)
-            sprites = {
-                sprite: places[sprite] | {"size": drawing.size(), "slice": drawing.numbers("data-slice", 4, "0 0 0 0")}
-                for sprite, drawing in drawings.items()
-            }
+            sprites = {}
+            for sprite, drawing in drawings.items():
+                borders = drawing.numbers("data-slice", 4, "0 0 0 0")
+                sprites[sprite] = places[sprite] | {"size": drawing.size(), "slice": borders}
+                look = any(borders) and atlas.centre(images[sprite], [side * PIXELS_PER_UNIT for side in borders])
+                if look:
+                    sprites[sprite]["centre"] = look
             (folder / ".atlas.json").write_text(json.dumps(sprites))
 
         key = digest("atlas", *(sprite + drawing.digest for sprite, drawing in drawings.items()))

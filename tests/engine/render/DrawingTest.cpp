@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/assets/PackagedAssets.h"
+#include "engine/assets/Resources.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -136,6 +139,25 @@ TEST_F(DrawingTest, NothingIsDrawnUnderAnOpaquePictureThatFillsTheScreen) {
   }
 }
 
+// The pixels that the batch's triangles reach, within its clip.
+Rect Reach(const DrawList& list, const DrawList::Batch& batch) {
+  Rect reach{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Vertex& vertex : list.vertices().subspan(batch.firstVertex, batch.vertexCount)) {
+    reach.min = glm::min(reach.min, vertex.position);
+    reach.max = glm::max(reach.max, vertex.position);
+  }
+  return reach.Intersection(batch.paint.clip);
+}
+
+// Whether the plain colours reach under the pixels, but for their edges, which a cover over them may only
+// graze.
+bool PlainColoursReachUnder(const DrawList& list, const Rect& pixels) {
+  const Rect within{pixels.min + 1.0f, pixels.max - 1.0f};
+  return std::ranges::any_of(list.batches(), [&](const DrawList::Batch& batch) {
+    return !batch.paint.texture && !Reach(list, batch).Intersection(within).empty();
+  });
+}
+
 TEST_F(DrawingTest, AnOpaquePictureOverPartOfTheScreenCutsAwayWhatItHidesAndNoPixelChanges) {
   // The same pixels, known to be opaque or not.
   for (const char* name : {"Wall", "Glass"}) {
@@ -149,23 +171,31 @@ TEST_F(DrawingTest, AnOpaquePictureOverPartOfTheScreenCutsAwayWhatItHidesAndNoPi
   Put(R"({"size": [200, 200], "components": {"Image": {"color": "#ff000080"}}})");
   Put(R"({"components": {"Image": {"sprite": "test/frame"}}})");
   const Rect picture{Vec2(0), Vec2(kSide)};
-  // Where the wall stands, and whether it leaves a rectangle of what lies under it to draw.
-  const std::pair<const char*, bool> cases[] = {{R"("position": [0, -100.3])", true},
-                                                {R"("position": [0, 99.5])", true},
-                                                {R"("position": [100.5, 0])", true},
-                                                {R"("position": [-140.6, 0])", true},
-                                                {R"("position": [-150, 150])", false},
-                                                {R"("position": [0, 0], "scale": 0.5)", false},
-                                                {R"("position": [0, 20], "scale": [1, 0.5])", false}};
-  for (const auto& [place, cuts] : cases) {
+  // Where the wall stands; whether it cuts away what it hides of the plain colour under it, which it does if
+  // it hides a sixteenth of the screen; and whether what is left of the background is a rectangle.
+  struct Case {
+    const char* place;
+    bool hides;
+    bool cutsBackground;
+  };
+  const Case cases[] = {{R"("position": [0, -100.3])", true, true},
+                        {R"("position": [0, 99.5])", true, true},
+                        {R"("position": [100.5, 0])", true, true},
+                        {R"("position": [-140.6, 0])", true, true},
+                        {R"("position": [-150, 150])", true, false},
+                        {R"("position": [0, 0], "scale": 0.5)", true, false},
+                        {R"("position": [0, 20], "scale": [1, 0.5])", true, false},
+                        {R"("position": [30, -20], "scale": 0.2)", false, false}};
+  for (const auto& [place, hides, cutsBackground] : cases) {
     Bitmap shots[2];
     for (int opaque = 0; opaque < 2; ++opaque) {
       Node& wall = Put(std::string(R"({"include": ")") + (opaque ? "Wall" : "Glass") + "\", " + place + "}");
       DrawList list;
       View(*Camera::Main(), Vec2(kSide)).Draw(list);
+      EXPECT_EQ(PlainColoursReachUnder(list, Reach(list, list.batches().back())), !(opaque && hides))
+          << place;
       if (opaque) {
-        EXPECT_EQ(list.background() != picture, cuts) << place;
-        EXPECT_EQ(list.batches().front().paint.clip != picture, cuts) << place;
+        EXPECT_EQ(list.background() != picture, cutsBackground) << place;
       }
       shots[opaque] = Shot();
       wall.Destroy();
@@ -173,6 +203,58 @@ TEST_F(DrawingTest, AnOpaquePictureOverPartOfTheScreenCutsAwayWhatItHidesAndNoPi
     }
     EXPECT_EQ(shots[0].pixels, shots[1].pixels) << place;
   }
+}
+
+TEST_F(DrawingTest, ASlicedSpriteLeavesOutAClearMiddleAndLetsAnOpaqueOneHideWhatLiesUnder) {
+  // A red frame round a middle that is clear, or green. The clear one reaches a pixel into the borders, as
+  // far as the GPU's filter reads when it stretches the middle.
+  Bitmap page(30, 30, kRedPixel);
+  for (int i = 0; i < 144; ++i) page.At(9 + i % 12, 9 + i / 12) = {0, 0, 0, 0};
+  WriteAsset("textures/UI/middles-0.third.png", page.EncodePng());
+  WriteAsset("textures/UI/middles-0.json", R"({"size": [30, 30]})");
+  const auto atlas = [this](const char* hollowCentre, const char* frameCentre) {
+    const std::string entry =
+        R"("page": 0, "uv": [0, 0, 1, 1], "kept": [0, 0, 1, 1], "size": [30, 30], "slice": [10, 10, 10, 10])";
+    WriteAsset("textures/UI/middles.atlas.json",
+               fmt::format(R"({{"hollow": {{{}{}}}}})", entry, hollowCentre));
+    WriteAsset("textures/UI/test.atlas.json", fmt::format(R"({{"frame": {{{}{}}}}})", entry, frameCentre));
+  };
+  struct Drawn {
+    Bitmap shot;
+    std::size_t triangles = 0;
+    bool plainUnder = false;
+  };
+  // The sprite's middle, on the screen.
+  const Rect middle{At(-70, -50), At(70, 50)};
+  const auto draw = [&](const char* sprite) {
+    Node& under = Put(R"({"size": [200, 200], "components": {"Image": {"color": "#3366ff80"}}})");
+    Node& sliced = Put(fmt::format(
+        R"({{"size": [160, 120], "components": {{"Image": {{"sprite": "{}", "type": "sliced"}}}}}})",
+        sprite));
+    DrawList list;
+    View(*Camera::Main(), Vec2(kSide)).Draw(list);
+    Drawn drawn{Shot(), list.indices().size() / 3, PlainColoursReachUnder(list, middle)};
+    under.Destroy();
+    sliced.Destroy();
+    RunFrames();
+    Resources::UnloadUnused();
+    return drawn;
+  };
+
+  atlas("", "");
+  const Drawn hollowAsMixed = draw("middles/hollow");
+  const Drawn frameAsMixed = draw("test/frame");
+  atlas(R"(, "centre": "clear")", R"(, "centre": "opaque")");
+  const Drawn hollow = draw("middles/hollow");
+  const Drawn frame = draw("test/frame");
+
+  EXPECT_EQ(hollow.shot.pixels, hollowAsMixed.shot.pixels);
+  EXPECT_EQ(hollow.triangles, hollowAsMixed.triangles - 2);
+  EXPECT_EQ(PixelAt(hollow.shot, 0, 0), PixelAt(hollow.shot, 99, 99));
+  EXPECT_EQ(frame.shot.pixels, frameAsMixed.shot.pixels);
+  EXPECT_EQ(PixelAt(frame.shot, 0, 0), kGreenPixel);
+  EXPECT_TRUE(frameAsMixed.plainUnder);
+  EXPECT_FALSE(frame.plainUnder);
 }
 
 TEST_F(DrawingTest, BlurSpreadsAnEdgeAsFarAsItsSizeAndFollowsChangedPixels) {
