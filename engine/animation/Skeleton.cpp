@@ -37,6 +37,13 @@ void Skeleton::Read(ComponentFields& fields) {
   }
 }
 
+void Skeleton::OnEnable() {
+  if (!mData) return;
+  mSprites.clear();
+  for (const SkeletonData::Slot& slot : mData->slots)
+    mSprites.push_back(slot.sprite->atlas->GetSprite(slot.sprite->name));
+}
+
 void Skeleton::OnFrame() {
   if (!mAnimation || mTime >= mAnimation->duration) return;
   mTime += Time::deltaTime();
@@ -62,11 +69,12 @@ void Skeleton::Draw(DrawList& list, const DrawState& state) {
     mPose[i] = (bone.parent < 0 ? toPixels : mPose[bone.parent]) *
                Affine::Placed(now.position, now.rotation, now.scale);
   }
-  for (std::size_t i = 0; i < mData->slots.size(); ++i) {
+  for (std::size_t i = 0; i < mSprites.size(); ++i) {
     const SkeletonData::Slot& slot = mData->slots[i];
+    const Sprite& sprite = *mSprites[i];
     const float alpha = mAnimation ? mAnimation->alphas[i].At(mTime, Vec2(slot.color.a)).x : slot.color.a;
-    list.AddQuad({slot.sprite->texture.get(), state.clip}, mPose[slot.bone] * slot.onBone,
-                 slot.sprite->Kept(slot.rect), slot.sprite->uv, ToPixel(slot.color.WithAlpha(alpha) * tint));
+    list.AddQuad({sprite.texture.get(), state.clip}, mPose[slot.bone] * slot.onBone, sprite.Kept(slot.rect),
+                 sprite.uv, ToPixel(slot.color.WithAlpha(alpha) * tint));
   }
 }
 

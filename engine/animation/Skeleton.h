@@ -24,6 +24,10 @@ class Skeleton : public Graphic {
   bool loops() const { return mLoop; }
 
   void Read(ComponentFields& fields) override;
+  // As an image does, it holds its sprites' pages only while it is enabled, so that what is held of a
+  // skeleton that a panel alone shows is its description.
+  void OnEnable() override;
+  void OnDisable() override { mSprites.clear(); }
   void OnFrame() override;
   void Draw(DrawList& list, const DrawState& state) override;
 
@@ -35,6 +39,8 @@ class Skeleton : public Graphic {
   bool mLoop = false;
   // Each bone's way to the screen; kept only for its memory.
   std::vector<Affine> mPose;
+  // Each slot's sprite with its page, while enabled.
+  std::vector<SpritePtr> mSprites;
 };
 
 // A skeleton in a user interface, and one that stands in the scene by itself. They behave alike.

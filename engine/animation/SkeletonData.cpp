@@ -40,7 +40,7 @@ SkeletonData::Slot ReadSlot(Fields fields, const SkeletonData& data) {
   SkeletonData::Slot slot;
   fields.Read("name", slot.name);
   slot.bone = IndexOf(data.bones, fields["bone"].As<std::string>(), fields["bone"]);
-  slot.sprite = fields["sprite"].Follow(Sprite::Load);
+  slot.sprite = fields["sprite"].Follow(Sprite::Describe);
   Vec2 pivot(0.5f);
   fields.Read("pivot", pivot);
   slot.rect = {-pivot * slot.sprite->size, (1.0f - pivot) * slot.sprite->size};

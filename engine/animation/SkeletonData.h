@@ -43,6 +43,7 @@ struct SkeletonData {
   struct Slot {
     std::string name;
     int bone = 0;
+    // Its description, without its page, which a skeleton that shows it holds.
     SpritePtr sprite;
     Rect rect;
     Affine onBone;

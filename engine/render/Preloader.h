@@ -37,7 +37,8 @@ class Preloader : public Component {
   std::vector<std::string> atlases;
   // Scenes and templates, as "scenes/NAME" or "prefabs/PATH".
   std::vector<std::string> layouts;
-  // Skeletons, as "village/clouds" for skeletons/village/clouds.json.
+  // Skeletons' descriptions, as "village/clouds" for skeletons/village/clouds.json, which hold no page: the
+  // village's, and a panel's, which took 0.2 ms of the frame that opened the labour panel.
   std::vector<std::string> skeletons;
   // Sound clips, as "audio/NAME".
   std::vector<std::string> sounds;

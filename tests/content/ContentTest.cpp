@@ -216,9 +216,8 @@ TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoTextureOfAPanelA
   }
   for (const std::string& path : preloader->skeletons) {
     const std::shared_ptr<SkeletonData> skeleton = Resources::Load<SkeletonData>(path);
-    // Its sprites hold their pages.
-    for (const SkeletonData::Slot& slot : skeleton->slots)
-      EXPECT_TRUE(!slot.sprite || pictures.contains(slot.sprite->texture.get())) << path << " " << slot.name;
+    // A description, which holds no page: the skeletons that show it hold their sprites' pages.
+    for (const SkeletonData::Slot& slot : skeleton->slots) EXPECT_FALSE(slot.sprite->texture) << path;
     preload(skeleton);
   }
   for (const std::string& sound : preloader->sounds) EXPECT_NO_THROW(Resources::Load<AudioClip>(sound));
@@ -254,7 +253,7 @@ TEST_F(ContentTest, TheSplashPreloadsAllThatTheVillageShowsAndNoTextureOfAPanelA
           << skeleton->name();
       if (!skeleton->data()) continue;
       for (const SkeletonData::Slot& slot : skeleton->data()->slots)
-        expectSprite(slot.sprite, skeleton->name() + " " + slot.name);
+        expectSprite(slot.sprite->atlas->GetSprite(slot.sprite->name), skeleton->name() + " " + slot.name);
     }
     // A hidden stage holds no page; a building shows the stage of its level.
     for (int index = 1; path == "scenes/MainScene" && index <= kBuildingCount; ++index) {

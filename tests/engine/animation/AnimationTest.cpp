@@ -3,6 +3,8 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/PathAnimator.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Texture.h"
 #include "tests/support/StageTest.h"
 
 namespace jv {
@@ -21,6 +23,13 @@ TEST_F(AnimationTest, ASkeletonSwingsItsChildBonesAndIsTinted) {
   arm.onComplete.Add(this, [&] { ++rounds; });
   EXPECT_EQ(PixelAt(Shot(), 60, 0), kGreenPixel);
   EXPECT_FALSE(arm.DurationOf("bow"));
+  // Hidden, it lets its sprites' page go; shown again, it draws as before.
+  const std::weak_ptr<Texture> page = Sprite::Load("test/frame")->texture;
+  arm.node().SetActive(false);
+  Resources::UnloadUnused<Texture>();
+  EXPECT_TRUE(page.expired());
+  arm.node().SetActive(true);
+  EXPECT_EQ(PixelAt(Shot(), 60, 0), kGreenPixel);
 
   arm.Play("wave", true);
   arm.SetColor({1, 0, 1, 1});
