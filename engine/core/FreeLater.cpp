@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/FrameStep.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Workers.h"
 
@@ -22,6 +23,8 @@ struct FreeLater::Queues {
   // For the workers: from the frame before until it is shown, and from this one.
   std::vector<std::unique_ptr<Item>> unshown;
   std::vector<std::unique_ptr<Item>> aside;
+  // Whether the frame before left what was due to this one.
+  bool waited = false;
 };
 
 void FreeLater::Queue(std::unique_ptr<Item> item, std::size_t cost, bool aside) {
@@ -35,8 +38,13 @@ void FreeLater::Queue(std::unique_ptr<Item> item, std::size_t cost, bool aside) 
 
 void FreeLater::EndFrame() {
   Queues& queues = Immortal<Queues>();
+  // A frame whose step something else has taken, such as the start of a save, leaves what is due to the
+  // next, which frees it whatever else that frame does. The frame after the village's arrival began a save
+  // and freed the splash, 1.5 to 1.8 times the usual frame in bench/frames/real_window.py.
+  const bool waits = FrameStep::taken() && !queues.due.empty() && !queues.waited;
+  queues.waited = waits;
   // What is freed here may hand over more, which waits for the next frame.
-  for (std::size_t spent = 0; !queues.due.empty() && spent < kBudget;) {
+  for (std::size_t spent = 0; !waits && !queues.due.empty() && spent < kBudget;) {
     Queues::Costly next = std::move(queues.due.front());
     queues.due.pop_front();
     spent += next.cost;

@@ -29,7 +29,8 @@ class FreeLater {
   }
 
   // At the end of each frame's logic: frees a budget's worth of what the frames before it left to the main
-  // thread, and hands the workers what the frame before set aside, if no host showed that frame.
+  // thread, unless the frame's step is taken (FrameStep) and the frame before did not free it either, and
+  // hands the workers what the frame before set aside, if no host showed that frame.
   static void EndFrame();
   // Once a window host has presented the frame: hands the workers what it set aside. Freeing there unmaps
   // memory, or unloads a module with its libraries, and while the kernel unmaps it makes the page faults and

@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/FrameStep.h"
+
 namespace jv {
 namespace {
 
@@ -77,10 +79,15 @@ TEST(FreeLaterTest, WhatNeedsTheMainThreadGoesInOrderFromTheNextFramesEndABudget
   FreeLater::EndFrame();
   EXPECT_EQ(freed, "");
   hand('g', 0);
-  // Each frame frees at least one thing, and no more once it has spent its budget.
-  for (const char* expected : {"ab", "abcd", "abcdE", "abcdEfg"}) {
+  // Each frame frees at least one thing, and no more once it has spent its budget. A frame whose step is
+  // taken leaves it to the next, which frees it even if its step is taken too.
+  const std::pair<bool, const char*> frames[] = {{false, "ab"},    {true, "ab"},    {true, "abcd"},
+                                                 {false, "abcdE"}, {true, "abcdE"}, {false, "abcdEfg"}};
+  for (const auto& [taken, expected] : frames) {
+    FrameStep::NewFrame();
+    if (taken) FrameStep::Take();
     FreeLater::EndFrame();
-    EXPECT_EQ(freed, expected);
+    EXPECT_EQ(freed, expected) << taken;
   }
 }
 
