@@ -74,6 +74,8 @@ class DrawList {
   std::span<const Vertex> vertices() const { return mVertices.used(); }
   std::span<const int> indices() const { return mIndices.used(); }
   const std::vector<Batch>& batches() const { return mBatches; }
+  // The pixels that the batch's triangles reach, whatever its clip.
+  Rect Bounds(const Batch& batch) const;
   // The part of the target that needs the background, which is empty where the first triangles fill it.
   const Rect& background() const { return mBackground; }
 
@@ -81,8 +83,6 @@ class DrawList {
   // The fewest pixels of a batch that an opaque fill must hide for the batch to be drawn in bands round it:
   // each band is a draw call of all its triangles, which the GPU mostly clips away.
   float WorthCutting() const { return mTarget.max.x * mTarget.max.y / 16; }
-  // The pixels that the batch's triangles reach.
-  Rect Bounds(const Batch& batch) const;
 
   // The batch that the next triangles of this paint join.
   Batch& BatchFor(const Paint& paint) {

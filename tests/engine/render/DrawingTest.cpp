@@ -141,12 +141,7 @@ TEST_F(DrawingTest, NothingIsDrawnUnderAnOpaquePictureThatFillsTheScreen) {
 
 // The pixels that the batch's triangles reach, within its clip.
 Rect Reach(const DrawList& list, const DrawList::Batch& batch) {
-  Rect reach{Vec2(1e9f), Vec2(-1e9f)};
-  for (const Vertex& vertex : list.vertices().subspan(batch.firstVertex, batch.vertexCount)) {
-    reach.min = glm::min(reach.min, vertex.position);
-    reach.max = glm::max(reach.max, vertex.position);
-  }
-  return reach.Intersection(batch.paint.clip);
+  return list.Bounds(batch).Intersection(batch.paint.clip);
 }
 
 // Whether the plain colours reach under the pixels, but for their edges, which a cover over them may only
